@@ -1,0 +1,30 @@
+#include "base/AutoreleasePool.h"
+
+#include "base/Ref.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    // A release may run a destructor that autoreleases more objects: those wait for the next drain.
+    std::vector<Ref*> draining;
+    draining.swap(objects_);
+    for (Ref* object : draining)
+        object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+} // namespace engine

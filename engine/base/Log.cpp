@@ -1,0 +1,40 @@
+#include "base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+namespace {
+LogSink& currentSink() {
+    static LogSink sink;
+    return sink;
+}
+} // namespace
+
+void writeLogLine(std::string_view line) {
+    if (const LogSink& sink = currentSink()) {
+        sink(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+LogSink setLogSink(LogSink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
+
+void log(const char* format, ...) {
+    char buffer[4096];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    writeLogLine(std::string("engine: ") + buffer);
+}
+
+} // namespace engine

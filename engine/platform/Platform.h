@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/AudioDevice.h"
+#include "platform/FontRasterizer.h"
+#include "platform/HostServices.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Renderer.h"
+
+namespace engine::platform {
+
+// Everything a backend provides. The host owns the objects; the engine only borrows them.
+// Headless (tests) and SDL2 (the desktop window) are two equal sets.
+struct Platform {
+    Renderer* renderer = nullptr;
+    ImageDecoder* images = nullptr;
+    FontRasterizer* fonts = nullptr;
+    AudioDevice* audio = nullptr;
+    HostServices* host = nullptr;
+};
+
+// The platform in use; set by the host before the director runs its first scene.
+Platform& current();
+void install(const Platform& platform);
+
+} // namespace engine::platform

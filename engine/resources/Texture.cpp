@@ -1,0 +1,52 @@
+#include "resources/Texture.h"
+
+#include "platform/Platform.h"
+
+namespace engine {
+
+namespace {
+platform::Renderer* renderer() {
+    return platform::current().renderer;
+}
+} // namespace
+
+Texture* Texture::create(const platform::Image& image, const std::string& key) {
+    auto* texture = new Texture();
+    texture->key_ = key;
+    texture->upload(image);
+    texture->autorelease();
+    return texture;
+}
+
+Texture::~Texture() {
+    if (id_ != 0 && renderer())
+        renderer()->destroyTexture(id_);
+}
+
+void Texture::upload(const platform::Image& image) {
+    width_ = image.width;
+    height_ = image.height;
+    id_ = renderer() ? renderer()->createTexture(image) : 0;
+    if (id_ != 0 && smooth_)
+        renderer()->setTextureSmooth(id_, true);
+}
+
+void Texture::reload(const platform::Image& image) {
+    if (id_ != 0 && renderer())
+        renderer()->destroyTexture(id_);
+    upload(image);
+}
+
+void Texture::setAntiAliasTexParameters() {
+    smooth_ = true;
+    if (id_ != 0 && renderer())
+        renderer()->setTextureSmooth(id_, true);
+}
+
+void Texture::setAliasTexParameters() {
+    smooth_ = false;
+    if (id_ != 0 && renderer())
+        renderer()->setTextureSmooth(id_, false);
+}
+
+} // namespace engine

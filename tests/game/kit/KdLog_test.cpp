@@ -1,0 +1,23 @@
+#include "kit/KdLog.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testing_support::LogCapture;
+
+TEST(KdLog, FormatsWithPrintfRulesBehindTheFixedPrefix) {
+    LogCapture log;
+    KdLog("%s     %s", "GameAreaLayer", "[ccTouchCancelled]");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "HueChain: GameAreaLayer     [ccTouchCancelled]");
+}
+
+TEST(KdLog, CutsAMessageLongerThanItsBufferInsteadOfOverflowing) {
+    LogCapture log;
+    const std::string huge(40000, 'x');
+    KdLog("%s", huge.c_str());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "HueChain: " + std::string(16383, 'x'));
+}
