@@ -24,7 +24,8 @@ public:
 
     virtual void beginFrame(Color4B clear) = 0;
     // Stretches `source` (texture pixels, origin top-left) over the quad (0, 0)-(quad) mapped into
-    // the frame by `toFrame`, tinted by `tint` (its alpha is the opacity).
+    // the frame by `toFrame`, upright: the source's top row lands on the quad's top edge
+    // (y = quad.height). `tint` multiplies the colours; its alpha is the opacity.
     virtual void drawTexture(TextureId texture, const Rect& source, const Size& quad,
                              const AffineTransform& toFrame, Color4B tint) = 0;
     virtual void fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) = 0;

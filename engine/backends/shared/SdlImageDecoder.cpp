@@ -1,0 +1,73 @@
+#include "backends/shared/SdlImageDecoder.h"
+
+#include "backends/shared/SurfaceImage.h"
+#include "base/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine::backends {
+
+SdlImageDecoder::SdlImageDecoder(unsigned workers) {
+    // The codecs load lazily on first use, which is not safe from several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    try {
+        for (unsigned i = 0; i < std::max(workers, 1u); ++i)
+            workers_.emplace_back(&SdlImageDecoder::work, this);
+    } catch (const std::system_error& error) {
+        log("image decoder: no worker thread (%s); background loads decode at once", error.what());
+    }
+}
+
+SdlImageDecoder::~SdlImageDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+    for (Job& job : queue_)
+        job.result.set_value(std::nullopt);
+}
+
+std::optional<platform::Image> SdlImageDecoder::decode(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::optional<platform::Image> image = imageFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+std::future<std::optional<platform::Image>> SdlImageDecoder::decodeAsync(const std::string& path) {
+    Job job{path, {}};
+    std::future<std::optional<platform::Image>> result = job.result.get_future();
+    if (workers_.empty()) {
+        job.result.set_value(decode(path));
+        return result;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void SdlImageDecoder::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_)
+                return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        job.result.set_value(decode(job.path));
+    }
+}
+
+} // namespace engine::backends

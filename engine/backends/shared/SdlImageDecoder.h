@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ImageDecoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::backends {
+
+// Decodes image files with SDL2_image. Background decodes run on a small pool of worker threads
+// owned by this object; nothing else in the engine sees a thread.
+class SdlImageDecoder : public platform::ImageDecoder {
+public:
+    // Starts `workers` threads (at least one); when none can start, decodeAsync decodes at once.
+    explicit SdlImageDecoder(unsigned workers = 2);
+    // Decodes still queued are answered with no image, so no future is left broken.
+    ~SdlImageDecoder() override;
+    SdlImageDecoder(const SdlImageDecoder&) = delete;
+    SdlImageDecoder& operator=(const SdlImageDecoder&) = delete;
+
+    // RGBA pixels of the file; empty when it is missing or not an image.
+    std::optional<platform::Image> decode(const std::string& path) override;
+    // The same, on a worker thread; the future is ready once the decode has finished.
+    std::future<std::optional<platform::Image>> decodeAsync(const std::string& path) override;
+
+private:
+    struct Job {
+        std::string path;
+        std::promise<std::optional<platform::Image>> result;
+    };
+
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace engine::backends

@@ -1,0 +1,111 @@
+#include "backends/shared/SdlRenderer.h"
+
+#include "base/Log.h"
+
+namespace engine::backends {
+
+namespace {
+
+SDL_Color sdlColor(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& entry : textures_)
+        SDL_DestroyTexture(entry.second.texture);
+}
+
+platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
+    if (image.empty() || image.rgba.size() < std::size_t(image.width) * image.height * 4)
+        return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        log("renderer: cannot create a %dx%d texture (%s)", image.width, image.height,
+            SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const platform::TextureId id = nextId_++;
+    textures_[id] = {texture, image.width, image.height};
+    return id;
+}
+
+void SdlRenderer::destroyTexture(platform::TextureId texture) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end())
+        return;
+    SDL_DestroyTexture(found->second.texture);
+    textures_.erase(found);
+}
+
+void SdlRenderer::setTextureSmooth(platform::TextureId texture, bool smooth) {
+    auto found = textures_.find(texture);
+    if (found != textures_.end())
+        SDL_SetTextureScaleMode(found->second.texture,
+                                smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    // Untextured geometry blends with the renderer's draw mode: colour layers are see-through.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
+                              const AffineTransform& toFrame, Color4B tint) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end())
+        return;
+    const Entry& entry = found->second;
+    SDL_Vertex corners[4];
+    cornersOnDevice(quad, toFrame, corners);
+    // The source's top row lands on the quad's top edge.
+    const float left = source.getMinX() / float(entry.width);
+    const float right = source.getMaxX() / float(entry.width);
+    const float top = source.getMinY() / float(entry.height);
+    const float bottom = source.getMaxY() / float(entry.height);
+    const SDL_FPoint texCoords[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].color = sdlColor(tint);
+        corners[i].tex_coord = texCoords[i];
+    }
+    drawQuad(entry.texture, corners);
+}
+
+void SdlRenderer::fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) {
+    SDL_Vertex corners[4];
+    cornersOnDevice(quad, toFrame, corners);
+    for (SDL_Vertex& corner : corners)
+        corner.color = sdlColor(color);
+    drawQuad(nullptr, corners);
+}
+
+void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFrame,
+                                  SDL_Vertex* out) const {
+    const Point quadCorners[4] = {
+        {0, 0}, {quad.width, 0}, {quad.width, quad.height}, {0, quad.height}};
+    for (int i = 0; i < 4; ++i) {
+        const Point p = toFrame.apply(quadCorners[i]);
+        out[i] = SDL_Vertex{{p.x, float(outputHeight_) - p.y}, {255, 255, 255, 255}, {0, 0}};
+    }
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, SDL_Vertex* corners) {
+    static const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
+}
+
+} // namespace engine::backends

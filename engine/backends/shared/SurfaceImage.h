@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Image.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace engine::backends {
+
+// The surface's pixels as an RGBA image (bytes R, G, B, A); empty when SDL cannot convert them.
+std::optional<platform::Image> imageFromSurface(SDL_Surface* surface);
+
+} // namespace engine::backends

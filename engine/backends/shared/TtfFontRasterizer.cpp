@@ -1,0 +1,88 @@
+#include "backends/shared/TtfFontRasterizer.h"
+
+#include "backends/shared/SurfaceImage.h"
+#include "base/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine::backends {
+
+namespace {
+
+bool namesBoldFace(const std::string& fontName) {
+    std::string lower = fontName;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return lower.find("bold") != std::string::npos;
+}
+
+} // namespace
+
+TtfFontRasterizer::TtfFontRasterizer(std::string fontsFolder) : folder_(std::move(fontsFolder)) {
+    if (!folder_.empty() && folder_.back() != '/')
+        folder_ += '/';
+    ready_ = TTF_Init() == 0;
+    if (!ready_)
+        log("fonts: SDL_ttf did not start (%s)", TTF_GetError());
+}
+
+TtfFontRasterizer::~TtfFontRasterizer() {
+    for (auto& entry : fonts_)
+        if (entry.second)
+            TTF_CloseFont(entry.second);
+    if (ready_)
+        TTF_Quit();
+}
+
+TTF_Font* TtfFontRasterizer::font(const std::string& fontName, float pixelSize) {
+    if (!ready_)
+        return nullptr;
+    const std::string file = folder_ + (namesBoldFace(fontName) ? "LiberationSans-Bold.ttf"
+                                                                : "LiberationSans-Regular.ttf");
+    // SDL_ttf sizes faces at 72 dpi, so points are pixels.
+    const int size = std::max(1, int(std::lround(pixelSize)));
+    const auto key = std::make_pair(file, size);
+    if (auto found = fonts_.find(key); found != fonts_.end())
+        return found->second;
+    TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
+    if (!opened)
+        log("fonts: cannot open %s at %d px (%s)", file.c_str(), size, TTF_GetError());
+    fonts_[key] = opened;
+    return opened;
+}
+
+Size TtfFontRasterizer::measure(const std::string& text, const std::string& fontName,
+                                float fontSize) {
+    TTF_Font* face = font(fontName, fontSize);
+    if (!face)
+        return {};
+    if (text.empty())
+        return {0, float(TTF_FontHeight(face))};
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) {
+        log("fonts: cannot measure \"%s\" (%s)", text.c_str(), TTF_GetError());
+        return {0, float(TTF_FontHeight(face))};
+    }
+    return {float(width), float(height)};
+}
+
+platform::Image TtfFontRasterizer::render(const std::string& text, const std::string& fontName,
+                                          float fontSize, float scale) {
+    TTF_Font* face = text.empty() ? nullptr : font(fontName, fontSize * scale);
+    if (!face)
+        return {};
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) {
+        log("fonts: cannot draw \"%s\" (%s)", text.c_str(), TTF_GetError());
+        return {};
+    }
+    std::optional<platform::Image> image = imageFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return image ? std::move(*image) : platform::Image{};
+}
+
+} // namespace engine::backends

@@ -1,0 +1,162 @@
+#include "director/Director.h"
+
+#include "base/AutoreleasePool.h"
+#include "director/TransitionFade.h"
+#include "platform/Platform.h"
+#include "resources/TextureCache.h"
+#include "scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// The longest step one frame may take: a stalled machine never makes the round's clock jump.
+constexpr double kLongestStep = 0.25;
+} // namespace
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+void Director::setFrameSize(float width, float height) {
+    if (width > 0 && height > 0)
+        frameSize_ = {width, height};
+}
+
+void Director::setDesignResolutionSize(float width, float height) {
+    if (width > 0 && height > 0)
+        designSize_ = {width, height};
+}
+
+AffineTransform Director::designToFrame() const {
+    return AffineTransform::scaling(getScaleX(), getScaleY());
+}
+
+Point Director::convertFromWindow(const Point& windowPixels) const {
+    return {windowPixels.x / getScaleX(), (frameSize_.height - windowPixels.y) / getScaleY()};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_)
+        return;
+    running_ = scene;
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene)
+        return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+}
+
+void Director::startAnimation() {
+    if (!animating_)
+        nextStepIsInterval_ = true;
+    animating_ = true;
+}
+
+void Director::end() {
+    purgePending_ = true;
+}
+
+void Director::mainLoop(double secondsSinceLastFrame) {
+    if (purgePending_) {
+        purge();
+        return;
+    }
+    if (!animating_ || ended_)
+        return;
+    double dt = nextStepIsInterval_ ? interval_ : secondsSinceLastFrame;
+    nextStepIsInterval_ = false;
+    dt = std::clamp(dt, 0.0, kLongestStep);
+    lastDt_ = float(dt);
+    TextureCache::instance().deliverCompletedLoads();
+    scheduler_.update(lastDt_);
+    if (next_)
+        setNextScene();
+    drawScene();
+    ++frames_;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene() {
+    platform::Renderer* renderer = platform::current().renderer;
+    if (!renderer)
+        return;
+    renderer->beginFrame({0, 0, 0, 255});
+    if (running_)
+        running_->visit({renderer, designToFrame()}, AffineTransform::identity());
+    renderer->endFrame();
+}
+
+void Director::setNextScene() {
+    RefPtr<Scene> old = running_;
+    RefPtr<Scene> incoming = next_;
+    next_.reset();
+    const bool oldIsTransition = dynamic_cast<TransitionFade*>(old.get()) != nullptr;
+    const bool newIsTransition = dynamic_cast<TransitionFade*>(incoming.get()) != nullptr;
+    // A transition keeps the old scene on the stage until its fade has ended.
+    if (old && !newIsTransition) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    running_ = incoming;
+    // Leaving a transition: its new scene is already on the stage.
+    if (!oldIsTransition) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::purge() {
+    purgePending_ = false;
+    ended_ = true;
+    animating_ = false;
+    if (running_) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    next_.reset();
+    AutoreleasePool::instance().drain();
+    if (platform::HostServices* host = platform::current().host)
+        host->requestQuit();
+}
+
+void Director::reset() {
+    if (running_ && running_->isRunning()) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    next_.reset();
+    touches_.removeAllDelegates();
+    touches_.setDispatchEvents(true);
+    keypad_.removeAllDelegates();
+    scheduler_.clear();
+    AutoreleasePool::instance().drain();
+    animating_ = true;
+    nextStepIsInterval_ = true;
+    ended_ = false;
+    purgePending_ = false;
+    displayStats_ = false;
+    interval_ = 1.0 / 60;
+    frames_ = 0;
+    designSize_ = {640, 960};
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+#include "director/Scheduler.h"
+#include "input/KeypadDispatcher.h"
+#include "input/TouchDispatcher.h"
+
+namespace engine {
+
+class Scene;
+
+// Runs the game: one scene at a time, one frame per call of mainLoop. The design area
+// (640 × 960 unless set otherwise) is stretched over the whole frame in both directions.
+class Director {
+public:
+    static Director& instance();
+
+    // The window's size in pixels; the scale factors follow.
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height);
+    // The design size, in design units.
+    const Size& getWinSize() const { return designSize_; }
+    float getScaleX() const { return frameSize_.width / designSize_.width; }
+    float getScaleY() const { return frameSize_.height / designSize_.height; }
+    // Design units to frame pixels (origin lower-left, y up).
+    AffineTransform designToFrame() const;
+    // A point on the window (pixels from the top-left corner) in design units.
+    Point convertFromWindow(const Point& windowPixels) const;
+
+    void runWithScene(Scene* scene);
+    // The scene changes at the end of the current frame (a transition scene fades into it).
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    bool isSceneChangePending() const { return bool(next_); }
+
+    // Stops and restarts the frame loop. The time spent stopped is never one step.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Ends the game: the running scene leaves the stage and the host is asked to quit.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    // One frame: completed texture loads, timers and actions for the frame's dt (one interval
+    // after a restart, at most 0.25 s otherwise), a pending scene change, drawing, pool drain.
+    void mainLoop(double secondsSinceLastFrame);
+    // Draws the running scene without advancing time.
+    void drawScene();
+    unsigned long getTotalFrames() const { return frames_; }
+    float getLastDeltaTime() const { return lastDt_; }
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return scheduler_.getActionManager(); }
+    TouchDispatcher& getTouchDispatcher() { return touches_; }
+    KeypadDispatcher& getKeypadDispatcher() { return keypad_; }
+
+    // Leaves the stage and forgets every scene, timer, action and delegate (the next test).
+    void reset();
+
+private:
+    Director() = default;
+    void setNextScene();
+    void purge();
+
+    Size frameSize_{640, 960};
+    Size designSize_{640, 960};
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    Scheduler scheduler_;
+    TouchDispatcher touches_;
+    KeypadDispatcher keypad_;
+    double interval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool nextStepIsInterval_ = true;
+    bool displayStats_ = false;
+    bool ended_ = false;
+    bool purgePending_ = false;
+    unsigned long frames_ = 0;
+    float lastDt_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "director/TransitionFade.h"
+
+#include "actions/BasicActions.h"
+#include "actions/CallFunc.h"
+#include "actions/CompositeActions.h"
+#include "director/Director.h"
+#include "scene/ColorLayer.h"
+
+namespace engine {
+
+TransitionFade::TransitionFade(float duration, Scene* in, Scene* out)
+    : duration_(duration), in_(in), out_(out) {}
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene) {
+    if (!scene)
+        return nullptr;
+    auto* transition = new TransitionFade(duration, scene, Director::instance().getRunningScene());
+    transition->init();
+    transition->autorelease();
+    return transition;
+}
+
+void TransitionFade::onEnter() {
+    Scene::onEnter();
+    Director::instance().getTouchDispatcher().setDispatchEvents(false);
+    // The in and out scenes are not children: this scene walks them itself, one at a time.
+    in_->onEnter();
+    curtain_ = ColorLayer::create({0, 0, 0, 0});
+    addChild(curtain_);
+    const float half = duration_ / 2;
+    curtain_->runAction(Sequence::create(
+        FadeIn::create(half), CallFunc::create(this, &TransitionFade::showIncoming),
+        FadeOut::create(half), CallFunc::create(this, &TransitionFade::finish)));
+}
+
+void TransitionFade::showIncoming() {
+    showingIncoming_ = true;
+}
+
+void TransitionFade::finish() {
+    showingIncoming_ = true;
+    Director::instance().replaceScene(in_.get());
+}
+
+void TransitionFade::onExit() {
+    Scene::onExit();
+    Director::instance().getTouchDispatcher().setDispatchEvents(true);
+    if (out_) {
+        out_->onExitTransitionDidStart();
+        out_->onExit();
+    }
+    in_->onEnterTransitionDidFinish();
+}
+
+void TransitionFade::cleanup() {
+    Scene::cleanup();
+    if (out_)
+        out_->cleanup();
+}
+
+void TransitionFade::visit(const RenderContext& context, const AffineTransform& parentToWorld) {
+    Scene* shown = showingIncoming_ ? in_.get() : out_.get();
+    if (shown)
+        shown->visit(context, parentToWorld);
+    Scene::visit(context, parentToWorld);
+}
+
+} // namespace engine

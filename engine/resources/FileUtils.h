@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where the game's files are: resources found by name under a root, and the writable directory
+// that holds what the game keeps between runs. Directory paths always end in '/'.
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The folder that resource names are relative to; empty means the current directory.
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    // Folders under the root searched in order; an absolute folder is used as it is.
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(std::string path);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // An absolute name as it is; otherwise the first existing root/searchPath/name, then
+    // root/name; when no file exists, root/name, so a failure can say where it looked.
+    std::string fullPathForFilename(const std::string& name) const;
+    // True when the name, resolved as above, is an existing regular file.
+    bool isFileExist(const std::string& path) const;
+    // The whole content of the file the name resolves to; nothing when it cannot be read.
+    std::optional<std::string> readFile(const std::string& path) const;
+
+    // The absolute writable directory, ending in '/'; the current directory until one is set.
+    std::string getWritablePath() const;
+    // Makes `dir` absolute, adds the trailing '/', and creates it when missing (logged on failure).
+    void setWritablePath(const std::string& dir);
+
+    // Forgets the root, the search paths and the writable directory.
+    void reset();
+
+private:
+    FileUtils() = default;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace engine

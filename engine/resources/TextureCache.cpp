@@ -1,0 +1,170 @@
+#include "resources/TextureCache.h"
+
+#include "base/Log.h"
+#include "platform/Platform.h"
+#include "resources/FileUtils.h"
+
+#include <chrono>
+
+namespace engine {
+
+namespace {
+
+std::string resolve(const std::string& name) {
+    return FileUtils::instance().fullPathForFilename(name);
+}
+
+void logLoadFailure(const std::string& path) {
+    if (!platform::current().images)
+        log("TextureCache: no image decoder to load %s", path.c_str());
+    else if (!FileUtils::instance().isFileExist(path))
+        log("TextureCache: no image file %s", path.c_str());
+    else
+        log("TextureCache: cannot decode image %s", path.c_str());
+}
+
+// The decoded pixels, or null when the decode failed or its decoder abandoned it.
+const platform::Image*
+decodedImage(const std::shared_future<std::optional<platform::Image>>* decode) {
+    if (!decode)
+        return nullptr;
+    try {
+        const std::optional<platform::Image>& image = decode->get();
+        return image ? &*image : nullptr;
+    } catch (const std::future_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TextureCache& TextureCache::instance() {
+    // Never destroyed: at exit the renderer its textures belong to may already be gone.
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    const std::string path = resolve(name);
+    if (auto found = textures_.find(path); found != textures_.end())
+        return found->second.get();
+    if (auto pending = decoding_.find(path); pending != decoding_.end())
+        return keepDecoded(path, pending->second);
+    platform::ImageDecoder* decoder = platform::current().images;
+    const std::optional<platform::Image> image =
+        decoder ? decoder->decode(path) : std::optional<platform::Image>();
+    return keep(path, image ? &*image : nullptr);
+}
+
+void TextureCache::enqueue(const std::string& name, Ref* target, Listener<Texture*> done) {
+    Request request;
+    request.order = nextOrder_++;
+    request.path = resolve(name);
+    request.target = target;
+    request.done = std::move(done);
+    if (auto found = textures_.find(request.path); found != textures_.end())
+        request.cached = found->second;
+    else
+        request.decode = decodeInBackground(request.path);
+    requests_.push_back(std::move(request));
+}
+
+std::shared_ptr<const TextureCache::Decode>
+TextureCache::decodeInBackground(const std::string& path) {
+    if (auto found = decoding_.find(path); found != decoding_.end())
+        return found->second;
+    platform::ImageDecoder* decoder = platform::current().images;
+    if (!decoder)
+        return nullptr;
+    std::future<std::optional<platform::Image>> future = decoder->decodeAsync(path);
+    if (!future.valid())
+        return nullptr;
+    auto decode = std::make_shared<const Decode>(future.share());
+    decoding_[path] = decode;
+    return decode;
+}
+
+bool TextureCache::isFinished(const Request& request) {
+    return request.cached || !request.decode ||
+           request.decode->wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+void TextureCache::deliverCompletedLoads() {
+    // Only requests queued before this call: a completion that asks again for a cached texture
+    // must not keep this loop going.
+    const std::uint64_t end = nextOrder_;
+    while (!requests_.empty() && requests_.front().order < end && isFinished(requests_.front())) {
+        // Out of the queue before the call: the completion may queue or drop requests.
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        Texture* texture =
+            request.cached ? request.cached.get() : keepDecoded(request.path, request.decode);
+        request.done(texture);
+    }
+}
+
+void TextureCache::waitForPendingLoads() {
+    for (const Request& request : requests_)
+        if (request.decode)
+            request.decode->wait();
+    deliverCompletedLoads();
+}
+
+Texture* TextureCache::keepDecoded(const std::string& path, std::shared_ptr<const Decode> decode) {
+    if (auto found = decoding_.find(path); found != decoding_.end() && found->second == decode)
+        decoding_.erase(found);
+    if (auto found = textures_.find(path); found != textures_.end())
+        return found->second.get();
+    return keep(path, decodedImage(decode.get()));
+}
+
+Texture* TextureCache::keep(const std::string& path, const platform::Image* image) {
+    if (!image) {
+        logLoadFailure(path);
+        return nullptr;
+    }
+    Texture* texture = Texture::create(*image, path);
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& name) const {
+    auto found = textures_.find(resolve(name));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(resolve(name));
+}
+
+void TextureCache::removeAllTextures() {
+    // Swapped out first: releasing a target may run a destructor that calls back in here.
+    std::deque<Request> dropped;
+    dropped.swap(requests_);
+    std::map<std::string, RefPtr<Texture>> forgotten;
+    forgotten.swap(textures_);
+    decoding_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    platform::ImageDecoder* decoder = platform::current().images;
+    for (auto& [path, texture] : textures_) {
+        const std::optional<platform::Image> image =
+            decoder ? decoder->decode(path) : std::optional<platform::Image>();
+        if (image)
+            texture->reload(*image);
+        else
+            logLoadFailure(path);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/Listener.h"
+#include "base/Ref.h"
+#include "platform/Image.h"
+#include "resources/Texture.h"
+
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+// Textures by the full path their name resolves to through FileUtils. Background loads decode
+// behind the platform's image decoder and complete on the main thread, in request order.
+class TextureCache {
+public:
+    static TextureCache& instance();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture of the file, or the file decoded now and kept; null (logged) on failure.
+    Texture* addImage(const std::string& name);
+
+    // Loads the file in the background. A later deliverCompletedLoads() calls `done` with the
+    // texture, or with null (logged) when the load failed; `target` is retained until then.
+    template <class T>
+    void addImageAsync(const std::string& name, T* target, void (T::*done)(Texture*)) {
+        static_assert(std::is_base_of_v<Ref, T>, "the target of a texture load is a Ref");
+        enqueue(name, target, Listener<Texture*>(target, done));
+    }
+
+    // Delivers, in request order, every completion whose decode has finished, stopping at the
+    // first one still decoding. Requests made by these completions wait for the next call.
+    void deliverCompletedLoads();
+    // Completions not yet delivered.
+    std::size_t pendingLoadCount() const { return requests_.size(); }
+    // Waits for every queued decode to finish, then delivers their completions.
+    void waitForPendingLoads();
+
+    // The cached texture of the file, or null; never loads.
+    Texture* textureForKey(const std::string& name) const;
+    // Forgets a texture; the sprites that use it keep it alive.
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& name);
+    // Forgets every texture and drops the pending completions uncalled, releasing their targets.
+    void removeAllTextures();
+    // Decodes every cached texture again from its file into the same Texture object (after the
+    // renderer lost its textures); a file that cannot be read keeps its old pixels (logged).
+    void reloadAllTextures();
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    using Decode = std::shared_future<std::optional<platform::Image>>;
+
+    struct Request {
+        std::uint64_t order = 0;
+        std::string path;
+        RefPtr<Ref> target;
+        Listener<Texture*> done;
+        RefPtr<Texture> cached;               // set when the texture was cached at request time
+        std::shared_ptr<const Decode> decode; // otherwise its decode; null when none could start
+    };
+
+    TextureCache() = default;
+
+    void enqueue(const std::string& name, Ref* target, Listener<Texture*> done);
+    std::shared_ptr<const Decode> decodeInBackground(const std::string& path);
+    static bool isFinished(const Request& request);
+    // The texture a finished decode yields, cached (or the one cached meanwhile).
+    Texture* keepDecoded(const std::string& path, std::shared_ptr<const Decode> decode);
+    // Caches a texture of `image`; logs and returns null when there is no image.
+    Texture* keep(const std::string& path, const platform::Image* image);
+
+    std::map<std::string, RefPtr<Texture>> textures_;
+    // Decodes in flight by path, so that requests for one file share one decode.
+    std::map<std::string, std::shared_ptr<const Decode>> decoding_;
+    std::deque<Request> requests_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+} // namespace engine

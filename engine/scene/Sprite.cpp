@@ -1,0 +1,105 @@
+#include "scene/Sprite.h"
+
+#include "platform/Renderer.h"
+#include "resources/Texture.h"
+#include "resources/TextureCache.h"
+#include "scene/SpriteFrame.h"
+
+namespace engine {
+
+namespace {
+Sprite* autoreleasedOrNull(Sprite* sprite, bool ok) {
+    if (!ok) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+} // namespace
+
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Sprite* Sprite::create(const std::string& fileName) {
+    auto* sprite = new Sprite();
+    return autoreleasedOrNull(sprite, sprite->initWithFile(fileName));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    auto* sprite = new Sprite();
+    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
+    auto* sprite = new Sprite();
+    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture, rect));
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    auto* sprite = new Sprite();
+    return autoreleasedOrNull(sprite, sprite->initWithSpriteFrame(frame));
+}
+
+bool Sprite::init() {
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& fileName) {
+    return initWithTexture(TextureCache::instance().addImage(fileName));
+}
+
+bool Sprite::initWithTexture(Texture* texture) {
+    if (!texture)
+        return false;
+    const Size size = texture->getContentSize();
+    return initWithTexture(texture, Rect(0, 0, size.width, size.height));
+}
+
+bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
+    if (!texture)
+        return false;
+    setTexture(texture);
+    setTextureRect(rect);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    return frame && initWithTexture(frame->getTexture(), frame->getRect());
+}
+
+void Sprite::setTexture(Texture* texture) {
+    texture_ = texture;
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    rect_ = rect;
+    setContentSize(rect.size);
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame)
+        return;
+    setTexture(frame->getTexture());
+    setTextureRect(frame->getRect());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
+}
+
+SpriteFrame* Sprite::displayFrame() const {
+    return SpriteFrame::create(texture_.get(), rect_);
+}
+
+void Sprite::draw(const RenderContext& context, const AffineTransform& nodeToWorld) {
+    if (!texture_ || !context.renderer || texture_->getId() == 0)
+        return;
+    const Color3B& c = getColor();
+    context.renderer->drawTexture(texture_->getId(), rect_, getContentSize(),
+                                  context.designToFrame.after(nodeToWorld),
+                                  {c.r, c.g, c.b, getOpacity()});
+}
+
+} // namespace engine

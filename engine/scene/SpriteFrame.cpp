@@ -1,0 +1,23 @@
+#include "scene/SpriteFrame.h"
+
+#include "resources/Texture.h"
+
+namespace engine {
+
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect) : texture_(texture), rect_(rect) {
+    if (texture_)
+        texture_->retain();
+}
+
+SpriteFrame::~SpriteFrame() {
+    if (texture_)
+        texture_->release();
+}
+
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
+    auto* frame = new SpriteFrame(texture, rect);
+    frame->autorelease();
+    return frame;
+}
+
+} // namespace engine

@@ -1,0 +1,197 @@
+#include "storage/StoredSettings.h"
+
+#include "base/Log.h"
+#include "resources/FileUtils.h"
+
+#include <tinyxml2.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+const char* const kFileName = "UserDefault.xml";
+const char* const kRoot = "settings";
+const char* const kEntry = "entry";
+
+std::map<std::string, std::string> parseSettings(const std::string& path, const std::string& text) {
+    std::map<std::string, std::string> values;
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        log("StoredSettings: cannot parse %s (%s); reading it as empty", path.c_str(),
+            document.ErrorStr());
+        return values;
+    }
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root || std::string(root->Name()) != kRoot) {
+        log("StoredSettings: %s has no <%s> root; reading it as empty", path.c_str(), kRoot);
+        return values;
+    }
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntry); entry;
+         entry = entry->NextSiblingElement(kEntry)) {
+        const char* key = entry->Attribute("key");
+        const char* value = entry->Attribute("value");
+        if (!key || !value) {
+            log("StoredSettings: %s line %d: entry without key or value, skipped", path.c_str(),
+                entry->GetLineNum());
+            continue;
+        }
+        values[key] = value;
+    }
+    return values;
+}
+
+std::string printSettings(const std::map<std::string, std::string>& values) {
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* root = document.NewElement(kRoot);
+    document.InsertEndChild(root);
+    for (const auto& [key, value] : values) {
+        tinyxml2::XMLElement* entry = document.NewElement(kEntry);
+        entry->SetAttribute("key", key.c_str());
+        entry->SetAttribute("value", value.c_str());
+        root->InsertEndChild(entry);
+    }
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    // Reading XML turns a raw carriage return into a line feed; a character reference keeps it.
+    // The printer writes none of its own, so every one found here belongs to a key or a value.
+    std::string text;
+    for (const char* c = printer.CStr(); *c; ++c) {
+        if (*c == '\r')
+            text += "&#13;";
+        else
+            text += *c;
+    }
+    return text;
+}
+
+// Writes `text` to a new file at `path` and forces it to the disk, so that a rename publishes a
+// whole file. A file it could not finish is removed; whatever it could not open is left alone.
+bool writeDurably(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+                   std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        std::remove(path.c_str());
+    return written;
+}
+
+} // namespace
+
+StoredSettings& StoredSettings::instance() {
+    static StoredSettings settings;
+    return settings;
+}
+
+bool StoredSettings::getBoolForKey(const char* key, bool defaultValue) {
+    const std::string* value = find(key);
+    if (value && *value == "true")
+        return true;
+    if (value && *value == "false")
+        return false;
+    return defaultValue;
+}
+
+int StoredSettings::getIntegerForKey(const char* key, int defaultValue) {
+    const std::string* value = find(key);
+    if (!value)
+        return defaultValue;
+    int number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, number);
+    return error == std::errc() && stop == end ? number : defaultValue;
+}
+
+std::string StoredSettings::getStringForKey(const char* key, const std::string& defaultValue) {
+    const std::string* value = find(key);
+    return value ? *value : defaultValue;
+}
+
+void StoredSettings::setBoolForKey(const char* key, bool value) {
+    store(key, value ? "true" : "false");
+}
+
+void StoredSettings::setIntegerForKey(const char* key, int value) {
+    store(key, std::to_string(value));
+}
+
+void StoredSettings::setStringForKey(const char* key, const std::string& value) {
+    const std::size_t nul = value.find('\0');
+    if (key && nul != std::string::npos)
+        log("StoredSettings: the value for %s holds a NUL byte; keeping the %zu bytes before it",
+            key, nul);
+    store(key, value.substr(0, nul));
+}
+
+bool StoredSettings::flush() {
+    ensureLoaded();
+    const std::string path = getFilePath();
+    const std::string temporary = path + ".tmp";
+    if (!writeDurably(temporary, printSettings(values_))) {
+        log("StoredSettings: cannot write %s; %s is left as it was", temporary.c_str(),
+            path.c_str());
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        log("StoredSettings: cannot replace %s (%s); it is left as it was", path.c_str(),
+            error.message().c_str());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string StoredSettings::getFilePath() const {
+    return FileUtils::instance().getWritablePath() + kFileName;
+}
+
+void StoredSettings::reload() {
+    values_.clear();
+    loadedFrom_.clear();
+}
+
+void StoredSettings::ensureLoaded() {
+    const std::string path = getFilePath();
+    if (path == loadedFrom_)
+        return;
+    loadedFrom_ = path;
+    values_.clear();
+    const FileUtils& files = FileUtils::instance();
+    if (!files.isFileExist(path))
+        return;
+    if (const std::optional<std::string> text = files.readFile(path))
+        values_ = parseSettings(path, *text);
+    else
+        log("StoredSettings: cannot read %s; reading it as empty", path.c_str());
+}
+
+const std::string* StoredSettings::find(const char* key) {
+    if (!key)
+        return nullptr;
+    ensureLoaded();
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void StoredSettings::store(const char* key, std::string value) {
+    if (!key) {
+        log("StoredSettings: a value without a key is ignored");
+        return;
+    }
+    ensureLoaded();
+    values_[key] = std::move(value);
+}
+
+} // namespace engine

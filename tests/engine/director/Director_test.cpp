@@ -1,0 +1,118 @@
+#include "director/Director.h"
+#include "director/TransitionFade.h"
+#include "scene/Scene.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using testing_support::Harness;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+// A scene that writes its life on the stage into a journal.
+class StageProbe : public Scene {
+public:
+    static StageProbe* create(std::string name, Journal* journal) {
+        auto* s = new StageProbe(std::move(name), journal);
+        s->init();
+        s->autorelease();
+        return s;
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        journal_->push_back(name_ + " enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        journal_->push_back(name_ + " entered");
+    }
+    void onExit() override {
+        journal_->push_back(name_ + " exit");
+        Scene::onExit();
+    }
+    void tick(float dt) { steps.push_back(dt); }
+
+    std::vector<float> steps;
+
+private:
+    StageProbe(std::string name, Journal* journal) : name_(std::move(name)), journal_(journal) {}
+    std::string name_;
+    Journal* journal_;
+};
+
+} // namespace
+
+TEST(Director, AFadeEntersTheNewSceneAtTheStartAndExitsTheOldOneAtTheEnd) {
+    Journal journal;
+    Harness h;
+    h.run(StageProbe::create("home", &journal));
+    journal.clear();
+    auto* game = StageProbe::create("game", &journal);
+    Director::instance().replaceScene(TransitionFade::create(0.6f, game));
+    h.frame();
+    EXPECT_EQ(journal, Journal({"game enter"}));
+    h.advance(0.55f);
+    EXPECT_EQ(journal, Journal({"game enter"}));
+    h.advance(0.1f);
+    EXPECT_EQ(journal, Journal({"game enter", "home exit", "game entered"}));
+    EXPECT_EQ(h.runningScene(), game);
+}
+
+TEST(Director, AReplacedSceneChangesAtTheEndOfTheFrame) {
+    Journal journal;
+    Harness h;
+    h.run(StageProbe::create("a", &journal));
+    auto* b = StageProbe::create("b", &journal);
+    Director::instance().replaceScene(b);
+    EXPECT_NE(h.runningScene(), b);
+    h.frame();
+    EXPECT_EQ(h.runningScene(), b);
+    EXPECT_EQ(journal, Journal({"a enter", "a entered", "a exit", "b enter", "b entered"}));
+}
+
+TEST(Director, TheFirstFrameAfterTheLoopWasStoppedAdvancesOneInterval) {
+    Journal journal;
+    Harness h;
+    auto* scene = StageProbe::create("s", &journal);
+    h.run(scene);
+    scene->schedule(&StageProbe::tick);
+    Director& director = Director::instance();
+    director.stopAnimation();
+    director.mainLoop(10.0);
+    EXPECT_TRUE(scene->steps.empty()) << "a stopped loop draws no frame";
+    director.startAnimation();
+    director.mainLoop(10.0);
+    director.mainLoop(10.0);
+    director.mainLoop(-1.0);
+    ASSERT_EQ(scene->steps.size(), 3u);
+    EXPECT_FLOAT_EQ(scene->steps[0], 1.0f / 60);
+    EXPECT_FLOAT_EQ(scene->steps[1], 0.25f) << "any other frame is capped";
+    EXPECT_FLOAT_EQ(scene->steps[2], 0.0f) << "time never runs backwards";
+}
+
+TEST(Director, EndLeavesTheStageAndAsksTheHostToQuit) {
+    Journal journal;
+    Harness h;
+    h.run(StageProbe::create("home", &journal));
+    Director::instance().end();
+    h.frame();
+    EXPECT_EQ(journal.back(), "home exit");
+    EXPECT_TRUE(h.host().isQuitRequested());
+    EXPECT_EQ(h.runningScene(), nullptr);
+}
+
+TEST(Director, TheDesignIsStretchedOverTheWholeFrame) {
+    Harness h(Harness::Options{480, 960, false});
+    Director& d = Director::instance();
+    EXPECT_FLOAT_EQ(d.getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(d.getScaleY(), 1.0f);
+    EXPECT_EQ(d.getWinSize(), Size(640, 960));
+    const Point p = d.convertFromWindow({240, 0});
+    EXPECT_FLOAT_EQ(p.x, 320);
+    EXPECT_FLOAT_EQ(p.y, 960);
+}

@@ -1,0 +1,109 @@
+#include "resources/FileUtils.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using engine::FileUtils;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hue-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern + "/";
+        files().reset();
+    }
+    void TearDown() override {
+        files().reset();
+        fs::remove_all(dir_);
+    }
+
+    static FileUtils& files() { return FileUtils::instance(); }
+    void makeFile(const std::string& relative, const std::string& content = "x") {
+        fs::create_directories(fs::path(dir_ + relative).parent_path());
+        std::ofstream(dir_ + relative, std::ios::binary) << content;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderAndTheRootAfterThem) {
+    makeFile("hd/bg.png");
+    makeFile("images/bg.png");
+    makeFile("images/dot.png");
+    makeFile("bg.png");
+    makeFile("audio/ic_button.mp3");
+    makeFile("fonts/LiberationSans-Regular.ttf");
+    files().setResourceRoot(dir_);
+    files().setSearchPaths({"hd", "images"});
+
+    EXPECT_EQ(files().fullPathForFilename("bg.png"), dir_ + "hd/bg.png");
+    EXPECT_EQ(files().fullPathForFilename("dot.png"), dir_ + "images/dot.png");
+    EXPECT_EQ(files().fullPathForFilename("audio/ic_button.mp3"), dir_ + "audio/ic_button.mp3");
+    EXPECT_EQ(files().fullPathForFilename("fonts/LiberationSans-Regular.ttf"),
+              dir_ + "fonts/LiberationSans-Regular.ttf");
+
+    files().setSearchPaths({"images/"});
+    EXPECT_EQ(files().fullPathForFilename("bg.png"), dir_ + "images/bg.png");
+    files().setSearchPaths({});
+    EXPECT_EQ(files().fullPathForFilename("bg.png"), dir_ + "bg.png");
+    files().addSearchPath(dir_ + "hd");
+    EXPECT_EQ(files().fullPathForFilename("bg.png"), dir_ + "hd/bg.png");
+    EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{dir_ + "hd"});
+}
+
+TEST_F(FileUtilsTest, AMissingNameResolvesUnderTheRootAndAnAbsoluteNameStaysAsItIs) {
+    files().setResourceRoot(dir_.substr(0, dir_.size() - 1));
+    files().addSearchPath("images");
+
+    EXPECT_EQ(files().getResourceRoot(), dir_);
+    EXPECT_EQ(files().fullPathForFilename("missing.png"), dir_ + "missing.png");
+    EXPECT_FALSE(files().isFileExist("missing.png"));
+    EXPECT_EQ(files().fullPathForFilename("/no/such/file.png"), "/no/such/file.png");
+
+    makeFile("folder/inside.txt");
+    EXPECT_FALSE(files().isFileExist("folder")) << "a directory is not a file";
+    EXPECT_TRUE(files().isFileExist("folder/inside.txt"));
+    EXPECT_TRUE(files().isFileExist(dir_ + "folder/inside.txt"));
+}
+
+TEST_F(FileUtilsTest, ReadFileGivesTheExactBytesOrNothing) {
+    const std::string bytes("line\r\n\0\xff end", 12);
+    makeFile("images/data.bin", bytes);
+    files().setResourceRoot(dir_);
+    files().addSearchPath("images");
+
+    EXPECT_EQ(files().readFile("data.bin"), bytes);
+    EXPECT_EQ(files().readFile(dir_ + "images/data.bin"), bytes);
+    EXPECT_EQ(files().readFile("missing.bin"), std::nullopt);
+}
+
+TEST_F(FileUtilsTest, TheWritablePathEndsInASeparatorAndIsCreated) {
+    EXPECT_EQ(files().getWritablePath(), fs::current_path().string() + "/");
+
+    files().setWritablePath(dir_ + "a/b");
+    EXPECT_EQ(files().getWritablePath(), dir_ + "a/b/");
+    EXPECT_TRUE(fs::is_directory(dir_ + "a/b"));
+
+    files().setWritablePath(dir_);
+    EXPECT_EQ(files().getWritablePath(), dir_);
+}
+
+TEST_F(FileUtilsTest, AWritablePathThatCannotBeCreatedIsLogged) {
+    makeFile("blocker");
+    testing_support::LogCapture log;
+    files().setWritablePath(dir_ + "blocker/save");
+    EXPECT_EQ(files().getWritablePath(), dir_ + "blocker/save/");
+    EXPECT_EQ(log.count("cannot create the writable directory " + dir_ + "blocker/save/"), 1);
+}
+
+} // namespace
