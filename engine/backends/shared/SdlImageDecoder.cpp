@@ -4,6 +4,7 @@
 #include "base/Log.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <system_error>
@@ -62,12 +63,15 @@ void SdlImageDecoder::work() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_)
-                return;
+                break;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
         job.result.set_value(decode(job.path));
     }
+    // A failed decode leaves SDL's error text in this thread's storage, which only SDL's own
+    // threads free on exit.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine::backends

@@ -103,9 +103,28 @@ void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFra
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, SDL_Vertex* corners) {
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex* corners) {
     static const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
+    if (!texture || !isQuarterTurnedRect(corners)) {
+        SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
+        return;
+    }
+    // SDL's software renderer takes two triangles that form an upright rectangle for a plain
+    // copy and loses the quarter turn of their texture; a fan around the centre keeps them
+    // triangles.
+    SDL_Vertex fan[5] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+    fan[4].position = {(corners[0].position.x + corners[2].position.x) / 2,
+                       (corners[0].position.y + corners[2].position.y) / 2};
+    fan[4].tex_coord = {(corners[0].tex_coord.x + corners[2].tex_coord.x) / 2,
+                        (corners[0].tex_coord.y + corners[2].tex_coord.y) / 2};
+    static const int fanTriangles[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SDL_RenderGeometry(renderer_, texture, fan, 5, fanTriangles, 12);
+}
+
+bool SdlRenderer::isQuarterTurnedRect(const SDL_Vertex* c) {
+    // The quad's bottom edge (corner 0 to 1) runs up or down the screen, its right edge across.
+    return c[0].position.x == c[1].position.x && c[2].position.x == c[3].position.x &&
+           c[1].position.y == c[2].position.y && c[3].position.y == c[0].position.y;
 }
 
 } // namespace engine::backends

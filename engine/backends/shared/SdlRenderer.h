@@ -45,7 +45,9 @@ private:
     // The quad's corners in SDL's coordinates (origin top-left), in the order
     // bottom-left, bottom-right, top-right, top-left of the quad.
     void cornersOnDevice(const Size& quad, const AffineTransform& toFrame, SDL_Vertex* out) const;
-    void drawQuad(SDL_Texture* texture, SDL_Vertex* corners);
+    void drawQuad(SDL_Texture* texture, const SDL_Vertex* corners);
+    // True when the quad lies on the device as an upright rectangle turned a quarter turn.
+    static bool isQuarterTurnedRect(const SDL_Vertex* corners);
 
     SDL_Renderer* renderer_;
     int outputHeight_ = 0;

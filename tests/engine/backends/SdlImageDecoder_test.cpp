@@ -1,0 +1,63 @@
+#include "backends/shared/SdlImageDecoder.h"
+#include "engine/backends/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+using engine::Color4B;
+using engine::backends::SdlImageDecoder;
+
+namespace {
+
+const std::vector<Color4B> kQuadrants = {
+    {255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {10, 20, 30, 0}};
+
+void expectQuadrants(const std::optional<engine::platform::Image>& image) {
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 2);
+    ASSERT_EQ(image->height, 2);
+    // Bytes R, G, B, A, rows from the top; a fully transparent pixel keeps its colour.
+    const std::vector<std::uint8_t> expected = {255, 0, 0,   255, 0,  255, 0,  128,
+                                                0,   0, 255, 255, 10, 20,  30, 0};
+    EXPECT_EQ(image->rgba, expected);
+}
+
+} // namespace
+
+TEST(SdlImageDecoder, DecodesRgbaBytesRowsFromTheTopAtOnceAndInTheBackground) {
+    test_images::TempDir dir;
+    ASSERT_TRUE(test_images::writePng(dir.file("q.png"), 2, 2, kQuadrants));
+    SdlImageDecoder decoder;
+    expectQuadrants(decoder.decode(dir.file("q.png")));
+    expectQuadrants(decoder.decodeAsync(dir.file("q.png")).get());
+}
+
+TEST(SdlImageDecoder, MissingOrUnreadableFilesGiveNoImage) {
+    test_images::TempDir dir;
+    std::ofstream(dir.file("text.png")) << "not a picture";
+    std::ofstream(dir.file("empty.png"));
+    SdlImageDecoder decoder;
+    for (const char* name : {"missing.png", "text.png", "empty.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(decoder.decode(dir.file(name)));
+        EXPECT_FALSE(decoder.decodeAsync(dir.file(name)).get());
+    }
+}
+
+TEST(SdlImageDecoder, EveryQueuedDecodeIsAnsweredWhenTheDecoderGoesAway) {
+    test_images::TempDir dir;
+    ASSERT_TRUE(test_images::writePng(dir.file("big.png"), 800, 800, Color4B{1, 2, 3, 255}));
+    std::vector<std::future<std::optional<engine::platform::Image>>> results;
+    {
+        SdlImageDecoder decoder(1);
+        for (int i = 0; i < 20; ++i)
+            results.push_back(decoder.decodeAsync(dir.file("big.png")));
+    }
+    // Each one finished or was abandoned; none is left broken.
+    for (auto& result : results) {
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        EXPECT_NO_THROW(result.get());
+    }
+}
