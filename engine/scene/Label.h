@@ -17,6 +17,8 @@ public:
 
     virtual void setString(const std::string& text);
     const std::string& getString() const { return text_; }
+    // What is drawn and measured; a text field shows its placeholder here.
+    virtual const std::string& displayedText() const { return text_; }
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return fontName_; }
     void setFontSize(float fontSize);
@@ -27,8 +29,6 @@ public:
 protected:
     Label();
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize);
-    // What is drawn and measured; a text field shows its placeholder here.
-    virtual const std::string& displayedText() const { return text_; }
     void refresh();
 
 private:

@@ -39,6 +39,7 @@ public:
     bool attachWithIME() override;
     bool detachWithIME() override;
     bool isAttached() const;
+    const std::string& displayedText() const override;
 
     void draw(const RenderContext& context, const AffineTransform& nodeToWorld) override;
 
@@ -48,7 +49,6 @@ protected:
     void insertText(const char* text, std::size_t length) override;
     void deleteBackward() override;
     const std::string& getContentText() override { return getString(); }
-    const std::string& displayedText() const override;
 
 private:
     TextField() = default;

@@ -180,7 +180,7 @@ std::vector<std::string> Harness::visibleLabelTexts() const {
     std::vector<std::string> texts;
     for (Label* label : findAll<Label>())
         if (shownOnScreen(label))
-            texts.push_back(label->getString());
+            texts.push_back(label->displayedText());
     return texts;
 }
 
@@ -193,6 +193,12 @@ bool Harness::capturePng(const std::string& path) {
         return false;
     Director::instance().drawScene();
     return offscreen_->savePng(path);
+}
+
+std::string Harness::screenshotPath(const std::string& fileName) {
+    std::error_code ignored;
+    std::filesystem::create_directories(HUE_SCREENSHOTS_DIR, ignored);
+    return std::string(HUE_SCREENSHOTS_DIR) + "/" + fileName;
 }
 
 } // namespace testing_support

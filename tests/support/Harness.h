@@ -82,7 +82,7 @@ public:
         std::vector<T*> all = findAll<T>(root);
         return all.empty() ? nullptr : all.front();
     }
-    // The texts of every visible label on screen.
+    // The texts every visible label shows on screen (a text field's placeholder while empty).
     std::vector<std::string> visibleLabelTexts() const;
 
     engine::backends::HeadlessHost& host() { return host_; }
@@ -92,6 +92,8 @@ public:
     const std::vector<engine::backends::DrawCall>& drawList() const;
     // Draws the running scene and writes it as a PNG (offscreen mode only).
     bool capturePng(const std::string& path);
+    // Where a test keeps a picture for people to look at: the build tree's screenshots/ folder.
+    static std::string screenshotPath(const std::string& fileName);
     engine::backends::OffscreenRenderer* offscreen() { return offscreen_.get(); }
 
 private:
