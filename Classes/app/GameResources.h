@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+// Every resource file the game loads by name. The pictures are found through the search path
+// "images"; the sounds are named as the sound service plays them, with their "audio/" folder.
+namespace GameResources {
+
+// The textures the splash screen requests in the background, in the order it requests them.
+extern const std::array<const char*, 77> preloadTextures;
+
+// The pictures loaded by name when their screen is built, outside the splash screen's list.
+extern const std::array<const char*, 22> otherPictures;
+
+// The sound effects, in the order the splash screen preloads them.
+extern const std::array<const char*, 12> soundEffects;
+
+} // namespace GameResources

@@ -1,0 +1,67 @@
+#include "art/Dots.h"
+
+#include "art/Palette.h"
+
+namespace {
+
+constexpr Vec2 middle{dotSize / 2.0f, dotSize / 2.0f};
+// One pixel of the 44 stays clear all round for the anti-aliased edge.
+constexpr float radius = dotSize / 2.0f - 1;
+
+// The colour-blind style's marks, one shape per colour type, about 15 pixels across.
+Shape dotMark(int type) {
+    const float c = middle.x;
+    switch (type) {
+    case 0:
+        return polygon({{c, c - 8}, {c + 8, c + 6}, {c - 8, c + 6}});
+    case 1:
+        return unite(capsule({c - 7, c}, {c + 7, c}, 4), capsule({c, c - 7}, {c, c + 7}, 4));
+    case 2:
+        return outline(circle(middle, 5.5f), 3.2f);
+    case 3:
+        return roundedBox(boxAround(middle, 6, 6), 1.5f);
+    default:
+        return polygon({{c, c - 8.5f}, {c + 8.5f, c}, {c, c + 8.5f}, {c - 8.5f, c}});
+    }
+}
+
+} // namespace
+
+Canvas drawDot(int style, int type) {
+    Canvas dot(dotSize, dotSize);
+    const Colour base = dotColour(style, type);
+    const Shape body = circle(middle, radius);
+    // Lit from the upper left, a little darker towards the lower right edge.
+    dot.fill(body,
+             radialGradient(middle - Vec2{7, 8}, 34, lighter(base, 0.22f), darker(base, 0.14f)));
+    dot.fill(outline(circle(middle, radius - 0.75f), 1.5f), withAlpha(darker(base, 0.35f), 0.55f));
+    dot.fill(circle(middle - Vec2{7, 8}, 5), withAlpha(ui::white, 0.28f), 7);
+    if (style == 3) {
+        const Colour ink =
+            brightness(base) > 0.6f ? withAlpha(ui::inkDark, 0.85f) : withAlpha(ui::white, 0.95f);
+        dot.fill(dotMark(type), ink);
+    }
+    return dot;
+}
+
+Canvas drawConnection(int style, int type) {
+    // 32 wide and 14 high: a 10-unit bar between two transparent rows above and below, so that
+    // the board's linear filtering smooths the long edges. The bar runs past both ends, so the
+    // whole content width is the bar's length.
+    Canvas bar(32, 14);
+    const Colour base = dotColour(style, type);
+    bar.fill(roundedBox({-4, 2, 36, 12}, 0),
+             verticalGradient(2, lighter(base, 0.12f), 12, darker(base, 0.1f)));
+    return bar;
+}
+
+Canvas drawSelectedRing(int type) {
+    // 64 across: at 0.75 the light band lies on the dot's own rim and just beyond it; at the
+    // full 1.4 of style 0's pulse it stands well clear of the dot.
+    Canvas ring(64, 64);
+    const Vec2 c{32, 32};
+    ring.fill(outline(circle(c, 28.3f), 7.5f), withAlpha(ui::inkDark, 0.45f));
+    ring.fill(outline(circle(c, 28.3f), 4.6f), ringColour(type));
+    ring.fill(outline(circle(c, 29.2f), 1.2f), withAlpha(ui::white, 0.7f));
+    return ring;
+}

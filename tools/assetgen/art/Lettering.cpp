@@ -1,0 +1,32 @@
+#include "art/Lettering.h"
+
+#include "art/Palette.h"
+
+#include <algorithm>
+
+void shadowedText(Fonts& fonts, Canvas& canvas, const std::string& text, Vec2 anchor, int size,
+                  Weight weight, Colour colour, Align align) {
+    const float drop = std::max(1.0f, size / 18.0f);
+    fonts.draw(canvas, text, anchor + Vec2{0, drop}, size, weight, ui::shadow, align);
+    fonts.draw(canvas, text, anchor, size, weight, colour, align);
+}
+
+Canvas headingPicture(Fonts& fonts, const std::string& text, int width, int height, int size,
+                      Colour colour) {
+    Canvas picture(width, height);
+    const int fitted = fonts.fittingSize(text, size, width - 8, Weight::Bold);
+    shadowedText(fonts, picture, text, {width / 2.0f, height / 2.0f}, fitted, Weight::Bold, colour);
+    return picture;
+}
+
+Canvas titlePicture(Fonts& fonts, const std::string& text) {
+    // 360 × 72: the title hangs from y = 920 between the back button (x 30 to 118) and its
+    // mirror image on the right.
+    Canvas title(360, 72);
+    const int size = fonts.fittingSize(text, 46, 352, Weight::Bold);
+    shadowedText(fonts, title, text, {180, 28}, size, Weight::Bold, ui::white);
+    for (int i = 0; i < 5; ++i) {
+        title.fill(circle({180.0f + (i - 2) * 18.0f, 63}, 4.5f), dotColour(0, i));
+    }
+    return title;
+}

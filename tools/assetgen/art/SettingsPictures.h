@@ -1,0 +1,13 @@
+#pragma once
+
+#include "draw/Canvas.h"
+#include "draw/Fonts.h"
+
+// The sound and vibration switch: two frames stacked, on above off.
+Canvas toggleButton(Fonts& fonts);
+// The button of a colour style (0 to 3): that style's five dots in a row.
+Canvas colourModeButton(int style);
+// The tick beside the chosen colour style.
+Canvas selectedMark();
+// The frame round the nickname field.
+Canvas nicknameFrame();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "draw/Canvas.h"
+
+// The picture as a viewer without working green-sensitive cones sees it (full deuteranopia),
+// using the simulation matrix of Machado, Oliveira and Fernandes (2009) in linear RGB.
+Canvas simulateDeuteranopia(const Canvas& picture);
