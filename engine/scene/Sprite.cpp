@@ -22,6 +22,8 @@ Sprite::Sprite() {
     setAnchorPoint({0.5f, 0.5f});
 }
 
+Sprite::~Sprite() = default;
+
 Sprite* Sprite::create(const std::string& fileName) {
     auto* sprite = new Sprite();
     return autoreleasedOrNull(sprite, sprite->initWithFile(fileName));

@@ -19,6 +19,8 @@ public:
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect& rect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // Out of line, so that subclasses need not see the whole texture type.
+    ~Sprite() override;
 
     bool init() override;
     // Each initialiser fails (false) without a texture.
