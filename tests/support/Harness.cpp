@@ -11,6 +11,7 @@
 #include "resources/TextureCache.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
+#include "services/DBUtil.h"
 #include "storage/StoredSettings.h"
 
 #include <cmath>
@@ -65,6 +66,10 @@ Harness::Harness(const Options& options) : root_(makeTempDir()) {
 
 Harness::~Harness() {
     Director::instance().reset();
+    // Screens have left the stage and closed what they opened; a test that left the database
+    // open itself must not hand its connection to the next one.
+    while (DBUtil::pDB)
+        DBUtil::closeDB();
     TextureCache::instance().removeAllTextures();
     AutoreleasePool::instance().drain();
     platform::install({});

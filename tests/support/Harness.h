@@ -5,6 +5,7 @@
 #include "backends/headless/RecordingRenderer.h"
 #include "base/Geometry.h"
 #include "scene/Node.h"
+#include "support/FakeHostMethods.h"
 
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ public:
     std::vector<std::string> visibleLabelTexts() const;
 
     engine::backends::HeadlessHost& host() { return host_; }
+    // The host shell's static methods: all served and recorded until a test takes some away.
+    FakeHostMethods& hostMethods() { return hostMethods_; }
     engine::backends::RecordingAudioDevice& audio() { return audio_; }
     std::vector<std::string> playedEffects() const { return audio_.playedEffects(); }
     // The draw calls of the last frame (recording mode only).
@@ -108,6 +111,7 @@ private:
 
     std::string root_;
     engine::backends::HeadlessHost host_;
+    FakeHostMethods hostMethods_;
     engine::backends::RecordingAudioDevice audio_;
     engine::backends::RecordingRenderer recorder_;
     std::unique_ptr<engine::backends::OffscreenRenderer> offscreen_;

@@ -1,0 +1,116 @@
+#include "services/AudioConfigUtil.h"
+
+#include "storage/StoredSettings.h"
+
+namespace {
+
+const char* const kMarker = "isXMLFileExist";
+const char* const kPlayEffect = "isShouldPlayEffectAudio";
+const char* const kPlayBackground = "isShouldPlayBackgroundAudio";
+const char* const kDotColorType = "dot_color_type";
+const char* const kNickName = "player_nick_name";
+const char* const kVibration = "is_should_vibration";
+const char* const kBuyDotCount = "buy_dot_count";
+
+const bool kDefaultPlayEffect = true;
+const bool kDefaultPlayBackground = true;
+const int kDefaultDotColorType = 0;
+const char* const kDefaultNickName = "Player";
+const bool kDefaultVibration = false;
+const int kDefaultBuyDotCount = 0;
+
+engine::StoredSettings& store() {
+    return engine::StoredSettings::instance();
+}
+
+} // namespace
+
+bool AudioConfigUtil::initialiseIfFirstRun() {
+    if (store().getBoolForKey(kMarker))
+        return false;
+    initAudioData();
+    return true;
+}
+
+void AudioConfigUtil::initAudioData() {
+    store().setBoolForKey(kMarker, true);
+    store().setBoolForKey(kPlayEffect, kDefaultPlayEffect);
+    store().setBoolForKey(kPlayBackground, kDefaultPlayBackground);
+    store().setIntegerForKey(kDotColorType, kDefaultDotColorType);
+    store().setStringForKey(kNickName, kDefaultNickName);
+    store().setBoolForKey(kVibration, kDefaultVibration);
+    store().setIntegerForKey(kBuyDotCount, kDefaultBuyDotCount);
+    store().flush();
+}
+
+bool AudioConfigUtil::isShouldPlayEffectAudio() {
+    if (initialiseIfFirstRun())
+        return kDefaultPlayEffect;
+    return store().getBoolForKey(kPlayEffect);
+}
+
+bool AudioConfigUtil::isShouldPlayBackgroundAudio() {
+    if (initialiseIfFirstRun())
+        return kDefaultPlayBackground;
+    return store().getBoolForKey(kPlayBackground);
+}
+
+void AudioConfigUtil::savePlayEffectStatus(bool play) {
+    initialiseIfFirstRun();
+    store().setBoolForKey(kPlayEffect, play);
+    store().flush();
+}
+
+void AudioConfigUtil::savePlayBackgroundMusicStatus(bool play) {
+    initialiseIfFirstRun();
+    store().setBoolForKey(kPlayBackground, play);
+    store().flush();
+}
+
+void AudioConfigUtil::saveDotColorStyle(int style) {
+    initialiseIfFirstRun();
+    store().setIntegerForKey(kDotColorType, style);
+    store().flush();
+}
+
+int AudioConfigUtil::getDotColorStyle() {
+    if (initialiseIfFirstRun())
+        return kDefaultDotColorType;
+    return store().getIntegerForKey(kDotColorType);
+}
+
+void AudioConfigUtil::saveVibrationStatus(bool vibrate) {
+    initialiseIfFirstRun();
+    store().setBoolForKey(kVibration, vibrate);
+    store().flush();
+}
+
+bool AudioConfigUtil::getVibrationStatus() {
+    if (initialiseIfFirstRun())
+        return kDefaultVibration;
+    return store().getBoolForKey(kVibration);
+}
+
+void AudioConfigUtil::savePlayerNickName(const std::string& name) {
+    initialiseIfFirstRun();
+    store().setStringForKey(kNickName, name);
+    store().flush();
+}
+
+std::string AudioConfigUtil::getPlayerNickName() {
+    if (initialiseIfFirstRun())
+        return kDefaultNickName;
+    return store().getStringForKey(kNickName);
+}
+
+void AudioConfigUtil::saveBuyDots(int count) {
+    initialiseIfFirstRun();
+    store().setIntegerForKey(kBuyDotCount, count);
+    store().flush();
+}
+
+// Unlike the other getters it reads its key after initialising, which then holds the default.
+int AudioConfigUtil::getBudyDots() {
+    initialiseIfFirstRun();
+    return store().getIntegerForKey(kBuyDotCount);
+}

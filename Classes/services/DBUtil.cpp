@@ -1,0 +1,291 @@
+#include "services/DBUtil.h"
+
+#include "kit/KdLog.h"
+#include "services/DatabaseFile.h"
+#include "services/HostMethodTable.h"
+#include "services/HostMethods.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace DBUtil {
+
+sqlite3* pDB = nullptr;
+std::string sqliteFullPath;
+int result = SQLITE_OK;
+std::string errMsg;
+std::string sqlstr;
+
+namespace {
+
+// How many opens the shared connection serves: the play screen's, and the end panel's inside it.
+int openCount = 0;
+
+const char* const kInsertFailed = "插入记录失败，错误码:%d ，错误原因:%s";
+const char* const kCreateFailed = "创建表失败，错误码:%d ，错误原因:%s";
+
+// Every change is written at once on the main thread, so a commit must not wait for the disk
+// twice: with a write-ahead log and normal sync a commit costs tens of microseconds instead of
+// milliseconds, and a crash of the game still loses nothing that was committed.
+const char* const kTuning = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+
+int toInt(const char* text) {
+    if (!text)
+        return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+const char* column(int columns, char** texts, int index) {
+    return index < columns ? texts[index] : nullptr;
+}
+
+// A call on a closed connection fails the way SQLite fails a call on a bad handle, without
+// touching the freed one.
+int misuse() {
+    errMsg = sqlite3_errstr(SQLITE_MISUSE);
+    return SQLITE_MISUSE;
+}
+
+// Runs SQL text on the shared connection, feeding each result row to `reader`; stores SQLite's
+// text in errMsg when it fails.
+int execute(const std::string& sql, sqlite3_callback reader, void* data) {
+    if (!pDB)
+        return misuse();
+    char* message = nullptr;
+    const int code = sqlite3_exec(pDB, sql.c_str(), reader, data, &message);
+    if (code != SQLITE_OK)
+        errMsg = message ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    return code;
+}
+
+// A query reports nothing: on failure its reader simply leaves the initial value.
+void query(const std::string& sql, sqlite3_callback reader, void* data) {
+    if (!pDB)
+        return;
+    sqlite3_exec(pDB, sql.c_str(), reader, data, nullptr);
+}
+
+void runStatement(const std::string& sql, const char* failureFormat) {
+    result = execute(sql, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        KdLog(failureFormat, result, errMsg.c_str());
+}
+
+int runBound(const std::string& sql, const std::vector<std::string>& values) {
+    if (!pDB)
+        return misuse();
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(pDB, sql.c_str(), -1, &statement, nullptr);
+    for (std::size_t i = 0; code == SQLITE_OK && i < values.size(); ++i)
+        code = sqlite3_bind_text64(statement, int(i + 1), values[i].data(), values[i].size(),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (code == SQLITE_OK && statement) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_DONE || code == SQLITE_ROW)
+            code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK)
+        errMsg = sqlite3_errmsg(pDB);
+    sqlite3_finalize(statement);
+    return code;
+}
+
+int readDotInfo(const char* sql) {
+    int value = 0;
+    query(sql, loadDotCount, &value);
+    return value;
+}
+
+} // namespace
+
+void initDB(const char* /*unused*/, const char* fileName) {
+    const std::string name = fileName ? fileName : "";
+    HostMethods::instance().call(HostMethodTable::copySqlite);
+    sqliteFullPath = DatabaseFile::pathFor(name);
+}
+
+void openSqlite() {
+    if (openCount > 0) {
+        ++openCount;
+        result = SQLITE_OK;
+        return;
+    }
+    sqlite3* connection = nullptr;
+    result = sqlite3_open(sqliteFullPath.c_str(), &connection);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(connection, kTuning, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        errMsg = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
+        sqlite3_close(connection);
+        KdLog("打开数据库失败，错误码:%d ，错误原因:%s", result, errMsg.c_str());
+        return;
+    }
+    pDB = connection;
+    openCount = 1;
+    KdLog("Sucessful open database......");
+}
+
+void closeDB() {
+    if (openCount == 0)
+        return;
+    if (--openCount > 0)
+        return;
+    sqlite3_close(pDB);
+    pDB = nullptr;
+}
+
+void insertData(const std::string& sql) {
+    runStatement(sql, kInsertFailed);
+}
+
+void insertData(const std::string& sql, const std::vector<std::string>& values) {
+    result = runBound(sql, values);
+    if (result != SQLITE_OK)
+        KdLog(kInsertFailed, result, errMsg.c_str());
+}
+
+void deleteData(const std::string& sql) {
+    runStatement(sql, kInsertFailed);
+}
+
+void updateData(const std::string& sql) {
+    runStatement(sql, kInsertFailed);
+}
+
+bool tableIsExist(const std::string& name) {
+    if (!pDB)
+        return false;
+    // The name is quoted as SQL text, so a quote inside it cannot end the string early.
+    char* quoted = sqlite3_mprintf("%q", name.c_str());
+    if (!quoted)
+        return false;
+    sqlstr = "select count(type) from sqlite_master where type='table' and name ='";
+    sqlstr += quoted;
+    sqlstr += "'";
+    sqlite3_free(quoted);
+    bool exists = false;
+    result = sqlite3_exec(pDB, sqlstr.c_str(), isExisted, &exists, nullptr);
+    return exists;
+}
+
+void createTable(const std::string& sql, const std::string& name) {
+    if (tableIsExist(name))
+        return;
+    runStatement(sql, kCreateFailed);
+}
+
+void deleteTable(const std::string& sql, const std::string& name) {
+    if (!tableIsExist(name))
+        return;
+    runStatement(sql, kCreateFailed);
+}
+
+int getDataCount(const std::string& sql) {
+    int rows = 0;
+    query(sql, loadRecordCount, &rows);
+    return rows;
+}
+
+void getScoreDataInfo(int mode, std::vector<ScoreInfo*>& list) {
+    query(mode == 0 ? "SELECT * FROM best_score order by  best_score DESC limit 10"
+                    : "SELECT * FROM arcade_best_score order by  best_score DESC limit 10",
+          loadScoreHistory, &list);
+}
+
+int getDotCount() {
+    return readDotInfo("select dot_count from dot_info");
+}
+
+int getStopTimePropCount() {
+    return readDotInfo("select stop_time_prop_count from dot_info");
+}
+
+int getMoveCountAddPropCount() {
+    return readDotInfo("select move_count_adds_prop_count from dot_info");
+}
+
+int getEliminateOneDotPropCount() {
+    return readDotInfo("select eliminate_one_dot_prop from dot_info");
+}
+
+int getEliminateOneColorDotPropCount() {
+    return readDotInfo("select eliminate_one_color_prop_count from dot_info");
+}
+
+int getRefreshDotPropCount() {
+    return readDotInfo("select refresh_prop_count from dot_info");
+}
+
+int getRefreshDotToTwoColorPropCount() {
+    return readDotInfo("select refresh_to_two_color_prop_count from dot_info");
+}
+
+int isExisted(void* data, int columns, char** texts, char** /*names*/) {
+    const char* count = column(columns, texts, 0);
+    *static_cast<bool*>(data) = count && count[0] != '0';
+    return 0;
+}
+
+int loadScoreHistory(void* data, int columns, char** texts, char** /*names*/) {
+    auto* info = new ScoreInfo;
+    info->score = toInt(column(columns, texts, 0));
+    const char* player = column(columns, texts, 1);
+    info->player = player ? player : "";
+    static_cast<std::vector<ScoreInfo*>*>(data)->push_back(info);
+    return 0;
+}
+
+int loadDotCount(void* data, int columns, char** texts, char** /*names*/) {
+    *static_cast<int*>(data) = toInt(column(columns, texts, 0));
+    return 0;
+}
+
+int loadRecordCount(void* data, int /*columns*/, char** /*texts*/, char** /*names*/) {
+    ++*static_cast<int*>(data);
+    return 0;
+}
+
+bool copyFile(const char* from, const char* to) {
+    std::FILE* in = from ? std::fopen(from, "rb") : nullptr;
+    if (!in) {
+        KdLog("in   打开文件失败");
+        return false;
+    }
+    // Opening the target for writing empties it: were it the source, the copy would be empty.
+    std::error_code ignored;
+    if (to && std::filesystem::equivalent(from, to, ignored)) {
+        std::fclose(in);
+        KdLog("%s     %s", "DBUtil", "[copyFile] from and to are one file, nothing copied");
+        return false;
+    }
+    std::FILE* out = to ? std::fopen(to, "wb") : nullptr;
+    if (!out) {
+        std::fclose(in);
+        KdLog("out  打开文件失败");
+        return false;
+    }
+    char buffer[16384];
+    bool copied = true;
+    std::size_t read = 0;
+    while (copied && (read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        copied = std::fwrite(buffer, 1, read, out) == read;
+    copied = copied && !std::ferror(in);
+    copied = std::fclose(out) == 0 && copied;
+    std::fclose(in);
+    if (!copied)
+        KdLog("%s     %s", "DBUtil", "[copyFile] the copy is incomplete");
+    return copied;
+}
+
+} // namespace DBUtil
