@@ -1,0 +1,61 @@
+#include "board/GameDotConnectionSprite.h"
+
+#include "board/DotImages.h"
+#include "kit/KdLog.h"
+#include "resources/TextureCache.h"
+
+namespace {
+
+engine::Texture* cached(const char* name) {
+    return name ? engine::TextureCache::instance().textureForKey(name) : nullptr;
+}
+
+} // namespace
+
+GameDotConnectionSprite* GameDotConnectionSprite::createDotConnectionSprite(int style,
+                                                                            int colorType) {
+    auto* segment = new GameDotConnectionSprite();
+    engine::Texture* texture = nullptr;
+    switch (style) {
+    case 1:
+        texture = loadStyle2DotConnectionTexture(colorType);
+        break;
+    case 2:
+        texture = loadStyle3DotConnectionTexture(colorType);
+        break;
+    case 3:
+        texture = loadStyle4DotConnectionTexture(colorType);
+        break;
+    default:
+        texture = loadStyle1DotConnectionTexture(colorType);
+        break;
+    }
+    if (!segment->initWithTexture(texture)) {
+        KdLog("%s     %s", "GameDotConnectionSprite",
+              "[createDotConnectionSprite] the segment's picture is not loaded.");
+        delete segment;
+        return nullptr;
+    }
+    segment->autorelease();
+    return segment;
+}
+
+engine::Texture* GameDotConnectionSprite::loadStyle1DotConnectionTexture(int colorType) {
+    return cached(DotImages::connectionImage(0, colorType));
+}
+
+engine::Texture* GameDotConnectionSprite::loadStyle2DotConnectionTexture(int colorType) {
+    return cached(DotImages::connectionImage(1, colorType));
+}
+
+engine::Texture* GameDotConnectionSprite::loadStyle3DotConnectionTexture(int colorType) {
+    return cached(DotImages::connectionImage(2, colorType));
+}
+
+engine::Texture* GameDotConnectionSprite::loadStyle4DotConnectionTexture(int colorType) {
+    return cached(DotImages::connectionImage(3, colorType));
+}
+
+bool GameDotConnectionSprite::isSamePathConnection(int tagA, int tagB) const {
+    return (tagA == startDotTag && tagB == endDotTag) || (tagA == endDotTag && tagB == startDotTag);
+}

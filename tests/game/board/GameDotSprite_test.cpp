@@ -1,0 +1,164 @@
+#include "board/GameDotSprite.h"
+
+#include "game/board/BoardFixture.h"
+#include "resources/Texture.h"
+#include "scene/Scene.h"
+#include "support/Harness.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using board_testing::loadDotPictures;
+using engine::Point;
+using testing_support::Harness;
+
+namespace {
+
+// A dot of `style` on a running scene, at (300, 400).
+GameDotSprite* dotOnStage(Harness& harness, int style, int colorType = 2) {
+    GameDotSprite* dot = GameDotSprite::createDotSprite(style, colorType);
+    dot->setPosition(300, 400);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(dot);
+    harness.run(scene);
+    return dot;
+}
+
+TEST(GameDotSprite, PicksThePictureOfItsStyleAndColour) {
+    Harness harness;
+    loadDotPictures();
+    struct Case {
+        int style;
+        int color;
+        const char* picture;
+    };
+    const Case cases[] = {{0, 0, "ic_dot_1.png"},  {1, 4, "ic_dot2_5.png"},
+                          {2, 3, "ic_dot3_4.png"}, {3, 1, "ic_dot4_2.png"},
+                          {7, 2, "ic_dot_3.png"},  {-1, 0, "ic_dot_1.png"}};
+    for (const Case& c : cases) {
+        GameDotSprite* dot = GameDotSprite::createDotSprite(c.style, c.color);
+        ASSERT_NE(dot, nullptr) << c.picture;
+        const std::string key = dot->getTexture()->getKey();
+        EXPECT_EQ(key.substr(key.find_last_of('/') + 1), c.picture);
+        EXPECT_EQ(dot->getDotColorType(), c.color);
+    }
+}
+
+TEST(GameDotSprite, IsNullAndLoggedWithoutItsPicture) {
+    Harness harness;
+    testing_support::LogCapture log;
+    EXPECT_EQ(GameDotSprite::createDotSprite(0, 0), nullptr);
+    EXPECT_EQ(GameDotSprite::createDotSprite(0, 9), nullptr);
+    EXPECT_TRUE(log.contains("GameDotSprite     [createDotSprite]"));
+}
+
+TEST(GameDotSprite, UndoesTheScreenStretchSoThatItStaysRound) {
+    struct Case {
+        int width, height;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {640, 960, 1, 1}, {1080, 1920, 2.0f / 1.6875f, 1}, {960, 720, 1, 1.5f / 0.75f}};
+    for (const Case& c : cases) {
+        Harness harness({c.width, c.height});
+        loadDotPictures();
+        GameDotSprite* dot = GameDotSprite::createDotSprite(0, 0);
+        EXPECT_FLOAT_EQ(dot->getScaleX(), c.scaleX) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(dot->getScaleY(), c.scaleY) << c.width << "x" << c.height;
+    }
+}
+
+TEST(GameDotSprite, IsHitUpTo20UnitsOutsideItsPicture) {
+    Harness harness;
+    loadDotPictures();
+    GameDotSprite* dot = dotOnStage(harness, 0);
+    const float half = dot->getContentSize().width / 2;
+    EXPECT_TRUE(dot->touchBoundingBox().containsPoint({300 + half + 20, 400}));
+    EXPECT_TRUE(dot->touchBoundingBox().containsPoint({300 - half - 20, 400 - half - 20}));
+    EXPECT_FALSE(dot->touchBoundingBox().containsPoint({300 + half + 20.5f, 400}));
+    EXPECT_FALSE(dot->touchBoundingBox().containsPoint({300, 400 - half - 20.5f}));
+}
+
+TEST(GameDotSprite, StyleZeroGrowsARingAndKeepsItsSize) {
+    Harness harness;
+    loadDotPictures();
+    GameDotSprite* dot = dotOnStage(harness, 0);
+    dot->playSelectedAnimation();
+    ASSERT_EQ(dot->getChildrenCount(), 1u);
+    engine::Node* ring = dot->getChildren().front();
+    harness.advance(0.25f);
+    EXPECT_GT(ring->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(dot->getScale(), 1);
+    harness.advance(0.3f);
+    EXPECT_EQ(dot->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(dot->getScale(), 1);
+}
+
+TEST(GameDotSprite, OtherStylesSwellAndComeBackToTheirOwnScale) {
+    // On a tall screen the dot is wider than 1 to stay round; the pulse keeps that shape.
+    Harness harness({1080, 1920});
+    loadDotPictures();
+    GameDotSprite* dot = dotOnStage(harness, 1);
+    const float restX = dot->getScaleX();
+    ASSERT_GT(restX, 1.1f);
+    dot->playSelectedAnimation();
+    EXPECT_EQ(dot->getChildrenCount(), 0u);
+    harness.advance(0.25f);
+    EXPECT_FLOAT_EQ(dot->getScaleX(), restX * 1.4f);
+    EXPECT_FLOAT_EQ(dot->getScaleY(), 1.4f);
+    harness.advance(0.3f);
+    EXPECT_FLOAT_EQ(dot->getScaleX(), restX);
+    EXPECT_FLOAT_EQ(dot->getScaleY(), 1);
+}
+
+TEST(GameDotSprite, FallsExactlyOntoItsTargetAndRestsAgain) {
+    Harness harness;
+    loadDotPictures();
+    GameDotSprite* bounced = dotOnStage(harness, 0);
+    bounced->fallToRow(252);
+    EXPECT_EQ(bounced->getDotState(), GameDotSprite::kFalling);
+    harness.advance(0.2f);
+    EXPECT_NE(bounced->getPositionY(), 252);
+    harness.advance(0.25f);
+    EXPECT_EQ(bounced->getPosition(), Point(300, 252));
+    EXPECT_EQ(bounced->getDotState(), GameDotSprite::kResting);
+
+    bounced->fallToRowWithoutEaseAction(1212);
+    harness.advance(0.1f);
+    bounced->fallToRow(348);
+    harness.advance(0.45f);
+    EXPECT_EQ(bounced->getPosition(), Point(300, 348)) << "a new fall replaces the running one";
+}
+
+TEST(GameDotSprite, ShrinksAwayAndStaysEliminatedWhenItsFallEndsMeanwhile) {
+    Harness harness;
+    loadDotPictures();
+    const engine::RefPtr<GameDotSprite> dot = dotOnStage(harness, 0);
+    engine::Node* stage = dot->getParent();
+    dot->fallToRow(100);
+    harness.advance(0.35f);
+    dot->setDotState(GameDotSprite::kEliminated);
+    dot->playEliminateAnimation();
+    harness.advance(0.06f);
+    EXPECT_EQ(dot->getDotState(), GameDotSprite::kEliminated);
+    EXPECT_EQ(stage->getChildrenCount(), 1u);
+    harness.advance(0.06f);
+    EXPECT_EQ(stage->getChildrenCount(), 0u);
+    EXPECT_EQ(dot->getDotState(), GameDotSprite::kEliminated);
+}
+
+TEST(GameDotSprite, ShowsAndDismissesTheTargetRing) {
+    Harness harness;
+    loadDotPictures();
+    GameDotSprite* dot = dotOnStage(harness, 3);
+    dot->showSelectedState();
+    ASSERT_NE(dot->getChildByTag(1), nullptr);
+    EXPECT_FLOAT_EQ(dot->getChildByTag(1)->getScale(), 0.75f);
+    EXPECT_EQ(dot->getChildByTag(1)->getPosition(),
+              Point(dot->getContentSize().width / 2, dot->getContentSize().height / 2));
+    dot->dismissSelectedState();
+    EXPECT_EQ(dot->getChildByTag(1), nullptr);
+    dot->dismissSelectedState();
+}
+
+} // namespace
