@@ -34,25 +34,32 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     resourceRoot_ = withTrailingSeparator(dir);
+    found_.clear();
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_ = std::move(paths);
+    found_.clear();
 }
 
 void FileUtils::addSearchPath(std::string path) {
     searchPaths_.push_back(std::move(path));
+    found_.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (fs::path(name).is_absolute())
         return name;
+    if (auto known = found_.find(name); known != found_.end())
+        return known->second;
     for (const std::string& searchPath : searchPaths_) {
         const std::string folder = withTrailingSeparator(
             fs::path(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath);
         const std::string candidate = folder + name;
-        if (isRegularFile(candidate))
+        if (isRegularFile(candidate)) {
+            found_.emplace(name, candidate);
             return candidate;
+        }
     }
     return resourceRoot_ + name;
 }
@@ -94,6 +101,7 @@ void FileUtils::reset() {
     resourceRoot_.clear();
     searchPaths_.clear();
     writablePath_.clear();
+    found_.clear();
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // An absolute name as it is; otherwise the first existing root/searchPath/name, then
-    // root/name; when no file exists, root/name, so a failure can say where it looked.
+    // root/name; when no file exists, root/name, so a failure can say where it looked. A name
+    // once found is remembered until the root or the search paths change.
     std::string fullPathForFilename(const std::string& name) const;
     // True when the name, resolved as above, is an existing regular file.
     bool isFileExist(const std::string& path) const;
@@ -43,6 +45,9 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Names found under a search path: every new dot looks its picture up, and asking the file
+    // system each time would cost more than the rest of a removal.
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 } // namespace engine
