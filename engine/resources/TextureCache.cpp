@@ -92,7 +92,10 @@ bool TextureCache::isFinished(const Request& request) {
 void TextureCache::deliverCompletedLoads() {
     // Only requests queued before this call: a completion that asks again for a cached texture
     // must not keep this loop going.
-    const std::uint64_t end = nextOrder_;
+    deliverCompletedLoadsBefore(nextOrder_);
+}
+
+void TextureCache::deliverCompletedLoadsBefore(std::uint64_t end) {
     while (!requests_.empty() && requests_.front().order < end && isFinished(requests_.front())) {
         // Out of the queue before the call: the completion may queue or drop requests.
         Request request = std::move(requests_.front());
@@ -104,10 +107,14 @@ void TextureCache::deliverCompletedLoads() {
 }
 
 void TextureCache::waitForPendingLoads() {
-    for (const Request& request : requests_)
-        if (request.decode)
-            request.decode->wait();
-    deliverCompletedLoads();
+    // Each texture is made as soon as it and those before it are decoded, while the later ones
+    // still decode on the worker threads.
+    const std::uint64_t end = nextOrder_;
+    while (!requests_.empty() && requests_.front().order < end) {
+        if (requests_.front().decode)
+            requests_.front().decode->wait();
+        deliverCompletedLoadsBefore(end);
+    }
 }
 
 Texture* TextureCache::keepDecoded(const std::string& path, std::shared_ptr<const Decode> decode) {

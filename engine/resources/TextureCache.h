@@ -40,7 +40,7 @@ public:
     void deliverCompletedLoads();
     // Completions not yet delivered.
     std::size_t pendingLoadCount() const { return requests_.size(); }
-    // Waits for every queued decode to finish, then delivers their completions.
+    // Waits for every queued decode, delivering each completion in order as soon as it is ready.
     void waitForPendingLoads();
 
     // The cached texture of the file, or null; never loads.
@@ -68,6 +68,9 @@ private:
     };
 
     TextureCache() = default;
+
+    // Delivers the finished completions of the requests queued before `end`, in order.
+    void deliverCompletedLoadsBefore(std::uint64_t end);
 
     void enqueue(const std::string& name, Ref* target, Listener<Texture*> done);
     std::shared_ptr<const Decode> decodeInBackground(const std::string& path);

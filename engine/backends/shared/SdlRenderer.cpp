@@ -104,7 +104,10 @@ void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFra
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex* corners) {
-    static const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    // Two triangles on the diagonal from corner 1 to corner 3: the pattern in which SDL's
+    // software renderer recognises an upright rectangle and copies it instead of rasterising
+    // two triangles (about forty times faster for a full-screen picture).
+    static const int triangles[6] = {0, 1, 3, 1, 2, 3};
     if (!texture || !isQuarterTurnedRect(corners)) {
         SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
         return;
