@@ -1,0 +1,24 @@
+#include "app/GameApplication.h"
+
+#include "app/StartLayer.h"
+#include "director/Director.h"
+#include "resources/FileUtils.h"
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    // The host has already given the director its drawing surface (the frame size).
+    director.setDesignResolutionSize(640, 960);
+    engine::FileUtils::instance().setSearchPaths({"images"});
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(StartLayer::scene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+}

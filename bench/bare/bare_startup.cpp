@@ -1,0 +1,108 @@
+// The yardstick for the game's start-up: a bare SDL2 program that starts the same subsystems as
+// the headless game (dummy video, a software renderer on a 640 x 960 surface, SDL2_ttf with the
+// game's font, SDL2_mixer), then decodes the same twelve sounds and 77 pictures one after
+// another, uploads the pictures and draws one frame of the background and 36 dots.
+//
+//     bare_startup RESOURCES_DIR
+//
+// It prints one line: "bare start-up T ms: init I, fonts F, sounds S, images P, first frame D".
+#include "app/GameResources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bare_startup RESOURCES_DIR\n");
+        return 2;
+    }
+    const std::string resources = std::string(argv[1]) + "/";
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Mix_Init(MIX_INIT_MP3);
+    const bool audio = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (audio)
+        Mix_AllocateChannels(16);
+    const double init = since(start);
+
+    Clock::time_point step = Clock::now();
+    TTF_Init();
+    TTF_Font* font = TTF_OpenFont((resources + "fonts/LiberationSans-Regular.ttf").c_str(), 30);
+    const double fonts = since(step);
+
+    step = Clock::now();
+    std::vector<Mix_Chunk*> chunks;
+    for (const char* sound : GameResources::soundEffects)
+        if (audio)
+            chunks.push_back(Mix_LoadWAV((resources + sound).c_str()));
+    const double sounds = since(step);
+
+    step = Clock::now();
+    std::vector<SDL_Texture*> textures;
+    SDL_Texture* background = nullptr;
+    for (const char* name : GameResources::preloadTextures) {
+        SDL_Surface* picture = IMG_Load((resources + "images/" + name).c_str());
+        textures.push_back(picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr);
+        SDL_FreeSurface(picture);
+        if (std::string(name) == "ic_game_background.png")
+            background = textures.back();
+    }
+    const double images = since(step);
+
+    step = Clock::now();
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, background, nullptr, nullptr);
+    for (int i = 0; i < 36; ++i) {
+        SDL_Texture* dot = textures[std::size_t(i % 5)];
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(dot, nullptr, nullptr, &w, &h);
+        const SDL_FRect at{79.0f + 96 * float(i % 6) - float(w) / 2,
+                           960 - (252.0f + 96 * float(i / 6)) - float(h) / 2, float(w), float(h)};
+        SDL_RenderCopyF(renderer, dot, nullptr, &at);
+    }
+    SDL_RenderFlush(renderer);
+    const double firstFrame = since(step);
+
+    std::printf("bare start-up %.1f ms: init %.1f, fonts %.1f, sounds %.1f, images %.1f, first "
+                "frame %.1f\n",
+                since(start), init, fonts, sounds, images, firstFrame);
+    std::fflush(stdout);
+
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
+    for (Mix_Chunk* chunk : chunks)
+        Mix_FreeChunk(chunk);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    if (audio)
+        Mix_CloseAudio();
+    Mix_Quit();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

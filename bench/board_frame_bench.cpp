@@ -1,0 +1,98 @@
+// The frame of the real board while all 36 dots fall, drawn by the software renderer into a
+// 640 x 960 frame, against a bare SDL2 loop that draws the same textures at the same places.
+// bench/frame_time.sh runs both and gives their ratio.
+#include "app/GameResources.h"
+#include "app/StartLayer.h"
+#include "backends/headless/OffscreenRenderer.h"
+#include "board/GameDotSprite.h"
+#include "director/Director.h"
+#include "support/Harness.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+// A fall lasts 0.4 s: 24 frames; every dot starts this far above its cell.
+constexpr float kFallHeight = 480;
+constexpr int kFallFrames = 24;
+
+float cellX(int i) {
+    return 79.0f + 96.0f * float(i % 6);
+}
+float cellY(int i) {
+    return 252.0f + 96.0f * float(i / 6);
+}
+
+void BM_BoardWhileDotsFall(benchmark::State& state) {
+    testing_support::Harness::Options options;
+    options.offscreen = true;
+    testing_support::Harness harness(options);
+    harness.run(StartLayer::scene());
+    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
+    engine::Director& director = engine::Director::instance();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kFallFrames == 0)
+            for (GameDotSprite* dot : dots) {
+                const float y = cellY(dot->getRowIndex() * 6);
+                dot->setPositionY(y + kFallHeight);
+                dot->fallToRow(y);
+            }
+        director.mainLoop(1.0 / 60);
+    }
+    state.counters["dots"] = double(dots.size());
+}
+BENCHMARK(BM_BoardWhileDotsFall)->Unit(benchmark::kMicrosecond);
+
+// The same picture without the engine: the background and 36 dot textures copied to their
+// places by SDL's software renderer, the dots moving down as the board's do.
+void BM_BareSdlLoop(benchmark::State& state) {
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    const std::string images = std::string(HUE_RESOURCES_DIR) + "/images/";
+    auto load = [&](const char* name) {
+        SDL_Surface* picture = IMG_Load((images + name).c_str());
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+        SDL_FreeSurface(picture);
+        return texture;
+    };
+    SDL_Texture* background = load("ic_game_background.png");
+    std::vector<SDL_Texture*> dots;
+    for (std::size_t colour = 0; colour < 5; ++colour)
+        dots.push_back(load(GameResources::preloadTextures[colour]));
+    int dotWidth = 0;
+    int dotHeight = 0;
+    SDL_QueryTexture(dots[0], nullptr, nullptr, &dotWidth, &dotHeight);
+    int step = 0;
+    for (auto _ : state) {
+        const float lift =
+            kFallHeight * float(kFallFrames - 1 - step++ % kFallFrames) / float(kFallFrames);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, background, nullptr, nullptr);
+        for (int i = 0; i < 36; ++i) {
+            const SDL_FRect at{cellX(i) - float(dotWidth) / 2,
+                               float(kHeight) - (cellY(i) + lift) - float(dotHeight) / 2,
+                               float(dotWidth), float(dotHeight)};
+            SDL_RenderCopyF(renderer, dots[std::size_t(i % 5)], nullptr, &at);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    for (SDL_Texture* dot : dots)
+        SDL_DestroyTexture(dot);
+    SDL_DestroyTexture(background);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+}
+BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

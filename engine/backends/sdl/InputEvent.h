@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <string>
+
+namespace engine::backends {
+
+// One thing the player did, in the engine's terms: a touch by id in design units, the back key,
+// typed text, or a deletion in the text being typed. Window input and replayed input look alike.
+struct InputEvent {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Back, Text, DeleteBackward };
+
+    Kind kind = Kind::Back;
+    int id = 0;       // touches only
+    Point location;   // touches only
+    std::string text; // Text only, UTF-8
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+// Hands the event to the director's touch or keypad dispatcher, or to the soft keyboard.
+void dispatchInput(const InputEvent& event);
+
+} // namespace engine::backends

@@ -1,0 +1,86 @@
+#include "desktop/DesktopHostMethods.h"
+
+#include "base/Log.h"
+#include "services/DatabaseFile.h"
+#include "services/HostMethodTable.h"
+#include "services/HostMethods.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+constexpr const char* kRecordsFile = "host_records.xml";
+
+HostMethods::Method nothing() {
+    return [](std::span<const int>) { return 0; };
+}
+
+template <class F> HostMethods::Method doing(F&& action) {
+    return [action](std::span<const int>) {
+        action();
+        return 0;
+    };
+}
+} // namespace
+
+DesktopHostMethods::DesktopHostMethods(Settings settings)
+    : settings_(std::move(settings)), records_(settings_.dataDir + kRecordsFile) {
+    namespace table = HostMethodTable;
+    HostMethods& methods = HostMethods::instance();
+    methods.define(table::submitScore, [this](std::span<const int> args) {
+        if (args.size() == 2)
+            records_.submitScore(args[0], args[1]);
+        return 0;
+    });
+    methods.define(table::showAdAtBottom, nothing());
+    methods.define(table::showInterstitial, nothing());
+    methods.define(table::dismissAds, nothing());
+    methods.define(table::showGameSceneAds, nothing());
+    methods.define(table::getAwardDots, [this](std::span<const int>) { return getAwardDots(); });
+    methods.define(table::resetAwardDots, doing([this] { records_.setAwardDay(today()); }));
+    methods.define(table::rate, nothing());
+    methods.define(table::showLeaderboard, doing([this] { showLeaderboard(); }));
+    methods.define(table::showApplist, nothing());
+    methods.define(table::copySqlite, doing([this] { copySqlite(); }));
+    methods.define(table::vibrate, doing([this] { haptics_.rumble(); }));
+}
+
+DesktopHostMethods::~DesktopHostMethods() {
+    for (const HostMethodId& id : HostMethodTable::all)
+        HostMethods::instance().undefine(id);
+}
+
+std::string DesktopHostMethods::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
+    return day;
+}
+
+void DesktopHostMethods::copySqlite() {
+    const std::string target = DatabaseFile::pathFor(DatabaseFile::fileName);
+    if (!DatabaseFile::placeStarterIfAbsent(settings_.starterDatabase, target))
+        engine::log("host: no database at %s (starter %s)", target.c_str(),
+                    settings_.starterDatabase.c_str());
+}
+
+int DesktopHostMethods::getAwardDots() const {
+    return records_.awardDay() == today() ? 0 : kDailyDots;
+}
+
+std::string DesktopHostMethods::leaderboardText() const {
+    char text[128];
+    std::snprintf(text, sizeof text, "Best scores\n\nClassic: %d\nArcade: %d",
+                  records_.bestScore(0), records_.bestScore(1));
+    return text;
+}
+
+void DesktopHostMethods::showLeaderboard() {
+    const std::string text = leaderboardText();
+    if (!settings_.dialogs || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Leaderboard",
+                                                       text.c_str(), settings_.window) != 0)
+        engine::log("host: leaderboard: classic %d, arcade %d", records_.bestScore(0),
+                    records_.bestScore(1));
+}

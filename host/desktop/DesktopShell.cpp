@@ -1,0 +1,306 @@
+#include "desktop/DesktopShell.h"
+
+#include "backends/headless/OffscreenRenderer.h"
+#include "backends/sdl/MixerAudioDevice.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/shared/SdlImageDecoder.h"
+#include "backends/shared/TtfFontRasterizer.h"
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "desktop/DesktopHostMethods.h"
+#include "desktop/WindowSize.h"
+#include "director/Director.h"
+#include "platform/Platform.h"
+#include "resources/FileUtils.h"
+#include "resources/TextureCache.h"
+
+#include <SDL_image.h>
+
+namespace {
+using engine::Director;
+
+constexpr const char* kTitle = "Hue Chain";
+// A frame's game time counts as reached when it is this close.
+constexpr double kTimeSlack = 1e-6;
+// How long the loop sleeps between looks at the event queue while minimised.
+constexpr int kBackgroundWaitMs = 100;
+
+double millisecondsBetween(DesktopShell::Clock::time_point from,
+                           DesktopShell::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+} // namespace
+
+DesktopShell::DesktopShell(DesktopOptions options, Clock::time_point processStart)
+    : options_(std::move(options)), processStart_(processStart) {}
+
+DesktopShell::~DesktopShell() {
+    shutDown();
+}
+
+int DesktopShell::run() {
+    if (!launch())
+        return 1;
+    while (!host_.isQuitRequested())
+        turn();
+    shutDown();
+    return screenshotFailed_ ? 1 : 0;
+}
+
+bool DesktopShell::launch() {
+    startup_.init = Clock::now();
+    if (!start())
+        return false;
+    startup_.fonts = Clock::now();
+    fonts_ = std::make_unique<engine::backends::TtfFontRasterizer>(paths_.resources + "fonts");
+    engine::platform::install({window_ ? &window_->renderer()
+                                       : static_cast<engine::platform::Renderer*>(offscreen_.get()),
+                               images_.get(), fonts_.get(), audio_.get(), &host_});
+    startup_.launch = Clock::now();
+    int width = options_.width;
+    int height = options_.height;
+    if (window_)
+        window_->outputSize(width, height);
+    lifecycle_ = std::make_unique<AppLifecycle>();
+    lifecycle_->surfaceReady(width, height);
+    startup_.firstFrame = Clock::now();
+    lastTurn_ = startup_.firstFrame;
+    return true;
+}
+
+void DesktopShell::turn() {
+    const Clock::time_point now = Clock::now();
+    SDL_Event event;
+    if (lifecycle_->isInBackground() && SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
+        handleEvent(event);
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+    playDueReplay();
+    host_.deliverKeyboardNotices();
+    Director& director = Director::instance();
+    const double dt = options_.fixedStep ? director.getAnimationInterval()
+                                         : std::chrono::duration<double>(now - lastTurn_).count();
+    lastTurn_ = now;
+    if (frame(dt)) {
+        if (frames_ == 1)
+            logStartup();
+        takeDueScreenshots();
+        present();
+    }
+    if (options_.headless && hasNothingLeftToDo() && !director.hasEnded())
+        director.end();
+    if (paces()) {
+        const double left = director.getAnimationInterval() -
+                            std::chrono::duration<double>(Clock::now() - now).count();
+        if (left > 0)
+            SDL_Delay(Uint32(left * 1000));
+    }
+}
+
+bool DesktopShell::start() {
+    if (options_.headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("host: cannot start SDL (%s)%s", SDL_GetError(),
+                    options_.headless ? "" : "; without a display, try --headless");
+        return false;
+    }
+    sdlStarted_ = true;
+    // Text input stays off until a text field asks for the keyboard.
+    SDL_StopTextInput();
+    paths_ = DesktopPaths::find(options_.dataDir);
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(paths_.resources);
+    files.setWritablePath(paths_.writableDir());
+    if (!openDisplay())
+        return false;
+    images_ = std::make_unique<engine::backends::SdlImageDecoder>();
+    audio_ = engine::backends::MixerAudioDevice::open();
+    DesktopHostMethods::Settings settings;
+    settings.dataDir = paths_.dataDir;
+    settings.starterDatabase = paths_.starterDatabase;
+    settings.dialogs = !options_.headless && options_.replayPath.empty();
+    hostMethods_ = std::make_unique<DesktopHostMethods>(settings);
+    openRecordAndReplay();
+    return true;
+}
+
+bool DesktopShell::openDisplay() {
+    WindowSize size{options_.width, options_.height};
+    if (size.width <= 0)
+        size = options_.headless ? WindowSize{640, 960} : WindowSize::forPrimaryDisplay();
+    options_.width = size.width;
+    options_.height = size.height;
+    if (options_.headless) {
+        offscreen_ = std::make_unique<engine::backends::OffscreenRenderer>(size.width, size.height);
+        return true;
+    }
+    engine::backends::SdlWindow::Settings settings;
+    settings.title = kTitle;
+    settings.width = size.width;
+    settings.height = size.height;
+    settings.iconPath = paths_.icon;
+    window_ = engine::backends::SdlWindow::open(settings);
+    if (!window_)
+        return false;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    window_->windowSize(windowWidth, windowHeight);
+    input_.setWindowSize(windowWidth, windowHeight);
+    engine::log("host: %d x %d window, %s renderer", size.width, size.height,
+                window_->rendererName());
+    return true;
+}
+
+void DesktopShell::openRecordAndReplay() {
+    if (!options_.replayPath.empty())
+        replay_ = ReplayScript::load(options_.replayPath);
+    if (!options_.recordPath.empty())
+        recorder_ = std::make_unique<ReplayRecorder>(options_.recordPath, options_.fixedStep);
+}
+
+void DesktopShell::shutDown() {
+    if (!sdlStarted_)
+        return;
+    sdlStarted_ = false;
+    Director::instance().reset();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::AutoreleasePool::instance().drain();
+    lifecycle_.reset();
+    hostMethods_.reset();
+    engine::platform::install({});
+    recorder_.reset();
+    audio_.reset();
+    fonts_.reset();
+    images_.reset();
+    offscreen_.reset();
+    window_.reset();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void DesktopShell::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Director::instance().end();
+        return;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        lifecycle_->minimised();
+        return;
+    case SDL_APP_WILLENTERFOREGROUND:
+        lifecycle_->restored();
+        return;
+    case SDL_RENDER_DEVICE_RESET: {
+        int width = options_.width;
+        int height = options_.height;
+        if (window_)
+            window_->outputSize(width, height);
+        engine::log("host: the render device was reset; reloading every texture");
+        lifecycle_->surfaceReady(width, height);
+        return;
+    }
+    default:
+        for (const engine::backends::InputEvent& input : input_.translate(event))
+            feed(input);
+    }
+}
+
+void DesktopShell::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        // The fingers and the mouse button are let go of behind the game's back.
+        for (const engine::backends::InputEvent& input : input_.cancelAll())
+            feed(input);
+        lifecycle_->minimised();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        lifecycle_->restored();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) {
+            int width = 0;
+            int height = 0;
+            window_->windowSize(width, height);
+            input_.setWindowSize(width, height);
+            window_->outputSize(width, height);
+            lifecycle_->surfaceResized(width, height);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopShell::feed(const engine::backends::InputEvent& event) {
+    if (recorder_)
+        recorder_->record(frames_, gameTime_, event);
+    engine::backends::dispatchInput(event);
+}
+
+void DesktopShell::playDueReplay() {
+    if (!replay_)
+        return;
+    for (const engine::backends::InputEvent& event : replay_->takeDue(frames_, gameTime_))
+        feed(event);
+}
+
+bool DesktopShell::frame(double secondsSinceLastFrame) {
+    Director& director = Director::instance();
+    const unsigned long before = director.getTotalFrames();
+    director.mainLoop(secondsSinceLastFrame);
+    if (director.getTotalFrames() == before)
+        return false;
+    ++frames_;
+    gameTime_ +=
+        options_.fixedStep ? director.getAnimationInterval() : double(director.getLastDeltaTime());
+    return true;
+}
+
+void DesktopShell::takeDueScreenshots() {
+    const std::vector<DesktopOptions::Screenshot>& shots = options_.screenshots;
+    while (nextScreenshot_ < shots.size() &&
+           gameTime_ + kTimeSlack >= shots[nextScreenshot_].atSeconds) {
+        const DesktopOptions::Screenshot& shot = shots[nextScreenshot_++];
+        if (saveFrame(shot.path))
+            engine::log("host: frame %ld (%.3f s) written to %s", frames_, gameTime_,
+                        shot.path.c_str());
+        else
+            screenshotFailed_ = true;
+        if (nextScreenshot_ == shots.size())
+            Director::instance().end();
+    }
+}
+
+bool DesktopShell::saveFrame(const std::string& path) {
+    return window_ ? window_->savePng(path) : offscreen_->savePng(path);
+}
+
+void DesktopShell::present() {
+    if (window_)
+        window_->present();
+}
+
+bool DesktopShell::hasNothingLeftToDo() const {
+    return nextScreenshot_ >= options_.screenshots.size() && (!replay_ || replay_->finished());
+}
+
+bool DesktopShell::paces() const {
+    // A window is paced even when SDL reports vsync: some drivers report it and return at
+    // once, and an unpaced loop takes every core. With a working vsync no time is left to wait.
+    return window_ || !options_.fixedStep;
+}
+
+void DesktopShell::logStartup() const {
+    const Clock::time_point now = Clock::now();
+    engine::log("host: start-up %.1f ms to the first frame: before SDL %.1f, init %.1f, fonts "
+                "%.1f, launch %.1f, first frame %.1f",
+                millisecondsBetween(processStart_, now),
+                millisecondsBetween(processStart_, startup_.init),
+                millisecondsBetween(startup_.init, startup_.fonts),
+                millisecondsBetween(startup_.fonts, startup_.launch),
+                millisecondsBetween(startup_.launch, startup_.firstFrame),
+                millisecondsBetween(startup_.firstFrame, now));
+}

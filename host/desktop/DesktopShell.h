@@ -1,0 +1,98 @@
+#pragma once
+
+#include "backends/sdl/SdlInput.h"
+#include "desktop/AppLifecycle.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/DesktopPaths.h"
+#include "desktop/ReplayScript.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace engine {
+namespace platform {
+class AudioDevice;
+class Renderer;
+} // namespace platform
+namespace backends {
+class OffscreenRenderer;
+class SdlImageDecoder;
+class SdlWindow;
+class TtfFontRasterizer;
+} // namespace backends
+} // namespace engine
+class DesktopHostMethods;
+
+// The program a player runs: the window (or, headless, an offscreen frame), the backends, the
+// host methods, the one game application, and the loop that feeds it input and frames until
+// the game ends.
+class DesktopShell {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    DesktopShell(DesktopOptions options, Clock::time_point processStart);
+    ~DesktopShell();
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // Runs the game to its end. 0 when all went well; 1 when it could not start or a
+    // screenshot could not be written.
+    int run();
+
+private:
+    // When each step of the start began, for the start-up log line.
+    struct StartupTimes {
+        Clock::time_point init;
+        Clock::time_point fonts;
+        Clock::time_point launch;
+        Clock::time_point firstFrame;
+    };
+
+    // Everything up to the game's first scene; false when no display could be had.
+    bool launch();
+    // One turn of the main loop: events, replayed input, a frame, screenshots, pacing.
+    void turn();
+    bool start();
+    bool openDisplay();
+    void openRecordAndReplay();
+    void shutDown();
+
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void feed(const engine::backends::InputEvent& event);
+    void playDueReplay();
+    // The director's frame, not yet shown: false when it drew none (stopped or ending).
+    bool frame(double secondsSinceLastFrame);
+    void takeDueScreenshots();
+    bool saveFrame(const std::string& path);
+    void present();
+    // A headless run ends once every screenshot is written and the replay has played out.
+    bool hasNothingLeftToDo() const;
+    // Whether each turn waits out the rest of its frame interval.
+    bool paces() const;
+    void logStartup() const;
+
+    DesktopOptions options_;
+    Clock::time_point processStart_;
+    StartupTimes startup_;
+    Clock::time_point lastTurn_;
+    DesktopPaths paths_;
+    engine::backends::SdlInput input_;
+    DesktopHost host_{input_};
+    std::unique_ptr<engine::backends::SdlWindow> window_;
+    std::unique_ptr<engine::backends::OffscreenRenderer> offscreen_;
+    std::unique_ptr<engine::backends::SdlImageDecoder> images_;
+    std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
+    std::unique_ptr<engine::platform::AudioDevice> audio_;
+    std::unique_ptr<DesktopHostMethods> hostMethods_;
+    std::unique_ptr<AppLifecycle> lifecycle_;
+    std::optional<ReplayScript> replay_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::size_t nextScreenshot_ = 0;
+    bool screenshotFailed_ = false;
+    bool sdlStarted_ = false;
+    long frames_ = 0;
+    double gameTime_ = 0;
+};

@@ -1,0 +1,27 @@
+#include "desktop/WindowSize.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+// The design is 640 × 960: 320 steps of 2 × 3.
+constexpr int kLargestStep = 320;
+} // namespace
+
+WindowSize WindowSize::largestPortraitFitting(int usableWidth, int usableHeight) {
+    const int step = std::clamp(std::min(usableWidth / 2, usableHeight / 3), 1, kLargestStep);
+    return {2 * step, 3 * step};
+}
+
+WindowSize WindowSize::forPrimaryDisplay() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+            return largestPortraitFitting(640, 960);
+        usable.w = mode.w;
+        usable.h = mode.h;
+    }
+    return largestPortraitFitting(usable.w, usable.h);
+}

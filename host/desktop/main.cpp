@@ -1,0 +1,29 @@
+#include "desktop/DesktopOptions.h"
+#include "desktop/DesktopShell.h"
+
+#include <cstdio>
+
+#ifndef HUE_VERSION
+#define HUE_VERSION "0"
+#endif
+
+int main(int argc, char** argv) {
+    const DesktopShell::Clock::time_point processStart = DesktopShell::Clock::now();
+    std::string error;
+    DesktopOptions options =
+        DesktopOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "hue-chain: %s\n\n%s", error.c_str(), DesktopOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(DesktopOptions::usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("hue-chain %s\n", HUE_VERSION);
+        return 0;
+    }
+    DesktopShell shell(std::move(options), processStart);
+    return shell.run();
+}

@@ -1,0 +1,147 @@
+#include "app/GameApplication.h"
+
+#include "actions/BasicActions.h"
+#include "app/GameResources.h"
+#include "app/StartLayer.h"
+#include "board/GameAreaLayer.h"
+#include "board/GameDotSprite.h"
+#include "desktop/AppLifecycle.h"
+#include "director/Director.h"
+#include "platform/Application.h"
+#include "resources/FileUtils.h"
+#include "resources/TextureCache.h"
+#include "scene/Scene.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+using engine::Director;
+using testing_support::Harness;
+
+// The board's dots by slot: where each is and which colour it has.
+std::map<int, std::pair<engine::Point, int>> boardOf(Harness& harness) {
+    std::map<int, std::pair<engine::Point, int>> dots;
+    for (GameDotSprite* dot : harness.findAll<GameDotSprite>())
+        dots[dot->getTag()] = {dot->getPosition(), dot->getDotColorType()};
+    return dots;
+}
+
+// Starts from a director and files that the launch has to put right.
+class GameApplicationLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setSearchPaths({});
+        Director::instance().setAnimationInterval(1.0 / 30);
+        Director::instance().setDisplayStats(true);
+        Director::instance().setDesignResolutionSize(320, 480);
+    }
+
+    Harness harness_;
+    AppLifecycle lifecycle_;
+};
+
+TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstScene) {
+    EXPECT_EQ(engine::Application::sharedApplication(), nullptr);
+    lifecycle_.surfaceReady(480, 960);
+    EXPECT_NE(engine::Application::sharedApplication(), nullptr);
+
+    Director& director = Director::instance();
+    EXPECT_EQ(engine::FileUtils::instance().getSearchPaths(), std::vector<std::string>{"images"});
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director.isDisplayStats());
+    EXPECT_EQ(director.getWinSize().width, 640);
+    EXPECT_EQ(director.getWinSize().height, 960);
+    EXPECT_FLOAT_EQ(director.getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(director.getScaleY(), 1.0f);
+
+    ASSERT_NE(harness_.runningScene(), nullptr);
+    EXPECT_EQ(harness_.findAll<StartLayer>().size(), 1u);
+    harness_.frame();
+    EXPECT_EQ(harness_.find<StartLayer>()->getLoadedCount(), 77);
+    EXPECT_EQ(harness_.findAll<GameAreaLayer>().size(), 1u);
+    EXPECT_EQ(harness_.findAll<GameDotSprite>().size(), 36u);
+    EXPECT_EQ(harness_.audio().preloadedEffects().size(), GameResources::soundEffects.size());
+    EXPECT_EQ(harness_.hostMethods().count("copySqlite"), 1);
+}
+
+TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFrameLoop) {
+    lifecycle_.surfaceReady(640, 960);
+    harness_.frame();
+    engine::Scene* scene = harness_.runningScene();
+    // Stands in for the round's clock: 600 units in 10 s, 1 unit a frame.
+    engine::Node* clock = engine::Node::create();
+    scene->addChild(clock);
+    clock->runAction(engine::MoveTo::create(10, engine::Point(600, 0)));
+    harness_.frame();
+    const float before = clock->getPosition().x;
+    const auto board = boardOf(harness_);
+    const unsigned long frames = Director::instance().getTotalFrames();
+
+    lifecycle_.minimised();
+    lifecycle_.minimised();
+    EXPECT_FALSE(Director::instance().isAnimating());
+    for (int i = 0; i < 3; ++i)
+        Director::instance().mainLoop(5.0);
+    EXPECT_FLOAT_EQ(clock->getPosition().x, before);
+    EXPECT_EQ(Director::instance().getTotalFrames(), frames);
+
+    lifecycle_.restored();
+    EXPECT_TRUE(Director::instance().isAnimating());
+    // The first frame back follows a long gap; it still counts as one frame.
+    Director::instance().mainLoop(30.0);
+    EXPECT_NEAR(clock->getPosition().x, before + 1, 1e-3);
+    EXPECT_EQ(harness_.runningScene(), scene);
+    EXPECT_EQ(boardOf(harness_), board);
+}
+
+TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunchesNothing) {
+    lifecycle_.surfaceReady(640, 960);
+    harness_.frame();
+    engine::Scene* scene = harness_.runningScene();
+    StartLayer* start = harness_.find<StartLayer>();
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    std::map<std::string, engine::platform::TextureId> ids;
+    for (const char* name : GameResources::preloadTextures) {
+        ASSERT_NE(cache.textureForKey(name), nullptr) << name;
+        ids[name] = cache.textureForKey(name)->getId();
+    }
+    engine::FileUtils::instance().addSearchPath("extra");
+
+    lifecycle_.surfaceReady(640, 960);
+    harness_.frame();
+    for (const char* name : GameResources::preloadTextures) {
+        engine::Texture* texture = cache.textureForKey(name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_NE(texture->getId(), ids[name]) << name << " was not uploaded again";
+        EXPECT_NE(texture->getId(), 0u) << name;
+    }
+    EXPECT_EQ(harness_.runningScene(), scene);
+    EXPECT_EQ(harness_.find<StartLayer>(), start);
+    EXPECT_EQ(start->getLoadedCount(), 77);
+    EXPECT_EQ(engine::FileUtils::instance().getSearchPaths().size(), 2u)
+        << "the launch steps ran again";
+    EXPECT_EQ(harness_.hostMethods().count("copySqlite"), 1);
+}
+
+TEST_F(GameApplicationLifecycle, AfterAResizeTheDotsAreRoundAgain) {
+    lifecycle_.surfaceReady(640, 960);
+    harness_.frame();
+    lifecycle_.surfaceResized(960, 960); // wider than 2 : 3: the design is stretched sideways
+    Director& director = Director::instance();
+    EXPECT_FLOAT_EQ(director.getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(director.getScaleY(), 1.0f);
+    for (GameDotSprite* dot : harness_.findAll<GameDotSprite>()) {
+        EXPECT_FLOAT_EQ(dot->getScaleX() * director.getScaleX(),
+                        dot->getScaleY() * director.getScaleY());
+    }
+    lifecycle_.surfaceResized(400, 960);
+    for (GameDotSprite* dot : harness_.findAll<GameDotSprite>()) {
+        EXPECT_FLOAT_EQ(dot->getScaleX() * director.getScaleX(),
+                        dot->getScaleY() * director.getScaleY());
+    }
+}
+
+} // namespace

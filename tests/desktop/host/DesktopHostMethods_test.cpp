@@ -1,0 +1,136 @@
+#include "desktop/DesktopHostMethods.h"
+
+#include "resources/FileUtils.h"
+#include "services/HostMethodTable.h"
+#include "services/HostMethods.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+int call(const HostMethodId& id, std::initializer_list<int> args = {}) {
+    return HostMethods::instance().call(id, args).value_or(-1);
+}
+
+// A data directory of its own, laid out as the desktop program lays it out.
+class DesktopHostMethodsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hue-chain-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir_ = std::string(pattern) + "/";
+        engine::FileUtils::instance().setWritablePath(dataDir_ + "files");
+        HostMethods::instance().clear();
+    }
+    void TearDown() override {
+        engine::FileUtils::instance().reset();
+        HostMethods::instance().clear();
+        fs::remove_all(dataDir_);
+    }
+
+    DesktopHostMethods::Settings settings() const {
+        DesktopHostMethods::Settings s;
+        s.dataDir = dataDir_;
+        s.starterDatabase = HUE_STARTER_DATABASE;
+        s.dialogs = false;
+        return s;
+    }
+    std::string databasePath() const { return dataDir_ + "databases/_info.bin"; }
+    std::string recordsPath() const { return dataDir_ + "host_records.xml"; }
+
+    std::string dataDir_;
+};
+
+TEST_F(DesktopHostMethodsTest, EveryHostMethodIsServedWhileTheShellLives) {
+    {
+        DesktopHostMethods methods(settings());
+        for (const HostMethodId& id : HostMethodTable::all) {
+            if (id.method == std::string("submitScore"))
+                EXPECT_EQ(call(id, {0, 1}), 0);
+            else
+                EXPECT_GE(call(id), 0) << id.method;
+        }
+    }
+    for (const HostMethodId& id : HostMethodTable::all)
+        EXPECT_FALSE(HostMethods::instance().call(id)) << id.method;
+}
+
+TEST_F(DesktopHostMethodsTest, CopySqlitePlacesTheStarterOnceAndNeverTouchesItAgain) {
+    DesktopHostMethods methods(settings());
+    ASSERT_FALSE(fs::exists(databasePath()));
+    call(HostMethodTable::copySqlite);
+    ASSERT_TRUE(fs::exists(databasePath()));
+    EXPECT_EQ(readAll(databasePath()), readAll(HUE_STARTER_DATABASE));
+
+    writeAll(databasePath(), "the player's own scores");
+    call(HostMethodTable::copySqlite);
+    EXPECT_EQ(readAll(databasePath()), "the player's own scores");
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_ + "databases"))
+        EXPECT_EQ(entry.path().filename(), "_info.bin") << "no temporary file is left behind";
+}
+
+TEST_F(DesktopHostMethodsTest, TheBestScoreOfEachModeIsKeptAcrossRuns) {
+    {
+        DesktopHostMethods methods(settings());
+        call(HostMethodTable::submitScore, {0, 120});
+        call(HostMethodTable::submitScore, {0, 80});
+        call(HostMethodTable::submitScore, {1, 50});
+        call(HostMethodTable::submitScore, {7, 999});
+    }
+    DesktopHostMethods again(settings());
+    EXPECT_NE(again.leaderboardText().find("Classic: 120"), std::string::npos);
+    EXPECT_NE(again.leaderboardText().find("Arcade: 50"), std::string::npos);
+    testing_support::LogCapture log;
+    call(HostMethodTable::showLeaderboard);
+    EXPECT_TRUE(log.contains("leaderboard: classic 120, arcade 50"));
+}
+
+TEST_F(DesktopHostMethodsTest, DailyDotsComeOncePerCalendarDay) {
+    {
+        DesktopHostMethods methods(settings());
+        EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
+        EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots)
+            << "only collecting them uses them up";
+        call(HostMethodTable::resetAwardDots);
+        EXPECT_EQ(call(HostMethodTable::getAwardDots), 0);
+    }
+    {
+        DesktopHostMethods restarted(settings());
+        EXPECT_EQ(call(HostMethodTable::getAwardDots), 0) << "the day is remembered";
+    }
+    writeAll(recordsPath(), "<hostRecords classic=\"3\" arcade=\"4\" awardDay=\"2000-01-01\"/>");
+    DesktopHostMethods nextDay(settings());
+    EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
+    EXPECT_NE(nextDay.leaderboardText().find("Classic: 3"), std::string::npos);
+}
+
+TEST_F(DesktopHostMethodsTest, AnUnreadableRecordsFileIsLoggedAndSetAside) {
+    writeAll(recordsPath(), "<hostRecords classic=");
+    testing_support::LogCapture log;
+    DesktopHostMethods methods(settings());
+    EXPECT_TRUE(log.contains("cannot read"));
+    EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
+    call(HostMethodTable::submitScore, {1, 42});
+    EXPECT_EQ(readAll(recordsPath() + ".unreadable"), "<hostRecords classic=");
+    DesktopHostMethods again(settings());
+    EXPECT_NE(again.leaderboardText().find("Arcade: 42"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "desktop/DesktopOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DesktopOptions parse(const std::vector<std::string>& arguments, std::string& error) {
+    return DesktopOptions::parse(arguments, error);
+}
+
+TEST(DesktopOptions, ReadsEveryOption) {
+    std::string error;
+    const DesktopOptions options =
+        parse({"--size", "480x720", "--data-dir", "/tmp/d", "--fixed-step", "--replay", "in.txt",
+               "--record", "out.txt", "--screenshot", "a.png", "--at", "0.5", "--screenshot",
+               "b.png", "--at", "2", "--headless"},
+              error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(options.width, 480);
+    EXPECT_EQ(options.height, 720);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_TRUE(options.fixedStep);
+    EXPECT_EQ(options.replayPath, "in.txt");
+    EXPECT_EQ(options.recordPath, "out.txt");
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].path, "a.png");
+    EXPECT_DOUBLE_EQ(options.screenshots[0].atSeconds, 0.5);
+    EXPECT_EQ(options.screenshots[1].path, "b.png");
+    EXPECT_DOUBLE_EQ(options.screenshots[1].atSeconds, 2.0);
+    EXPECT_TRUE(options.headless);
+    EXPECT_FALSE(options.help);
+}
+
+TEST(DesktopOptions, NoArgumentsMeanAWindowOfTheDefaultSize) {
+    std::string error;
+    const DesktopOptions options = parse({}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(options.width, 0);
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.fixedStep);
+    EXPECT_TRUE(options.screenshots.empty());
+}
+
+TEST(DesktopOptions, HelpAndVersion) {
+    std::string error;
+    EXPECT_TRUE(parse({"--help"}, error).help);
+    EXPECT_TRUE(parse({"--version"}, error).version);
+    EXPECT_EQ(error, "");
+}
+
+TEST(DesktopOptions, MistakesAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> mistakes{
+        {"--size"},
+        {"--size", "640"},
+        {"--size", "0x960"},
+        {"--size", "-640x960"},
+        {"--size", "640x960x2"},
+        {"--size", "99999x960"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"},
+        {"--at", "1"},
+        {"--screenshot", "a.png", "--at", "soon"},
+        {"--screenshot", "a.png", "--at", "-1"},
+        {"--screenshot", "a.png", "--at", "nan"},
+        {"--replay"},
+        {"--fullscreen"},
+    };
+    for (const std::vector<std::string>& arguments : mistakes) {
+        std::string error;
+        parse(arguments, error);
+        EXPECT_NE(error, "") << arguments.back();
+    }
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// Runs the real hue-chain program on a replayed chain and looks at its screenshots: the board
+// the game's unseeded generator makes first, a straight chain drawn through it, and the board
+// after the chain has been removed and refilled.
+#include "Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Set by --window: the program opens a real window (under Xvfb) instead of running headless.
+bool inWindow = false;
+
+constexpr int kSize = 6;
+constexpr int kColours = 5;
+constexpr int kFrameHeight = 960;
+// Sum of the three channels' differences; dots are far apart, renderers a few steps.
+constexpr int kSameColour = 60;
+
+using Board = std::array<std::array<int, kSize>, kSize>; // [row][column], row 0 at the bottom
+struct Cell {
+    int row;
+    int column;
+};
+
+// The first board, drawn as the game draws it: one lrand48 value per dot, row by row from the
+// bottom left, colour = value mod 5, from the generator's unseeded state.
+Board firstBoard() {
+    Board board{};
+    for (int i = 0; i < kSize * kSize; ++i)
+        board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColours);
+    return board;
+}
+
+// The longest run of one colour along a row or a column.
+std::vector<Cell> longestStraightRun(const Board& board) {
+    std::vector<Cell> best;
+    for (int horizontal = 0; horizontal < 2; ++horizontal)
+        for (int line = 0; line < kSize; ++line) {
+            std::vector<Cell> run;
+            for (int step = 0; step < kSize; ++step) {
+                const Cell cell = horizontal ? Cell{line, step} : Cell{step, line};
+                const int colour = board[std::size_t(cell.row)][std::size_t(cell.column)];
+                if (!run.empty() &&
+                    board[std::size_t(run.back().row)][std::size_t(run.back().column)] != colour)
+                    run.clear();
+                run.push_back(cell);
+                if (run.size() > best.size())
+                    best = run;
+            }
+        }
+    return best;
+}
+
+// The colour of each cell once the chain is gone: the survivors of a column fall to its
+// bottom in order; -1 where a new dot fell in.
+Board afterRemoval(const Board& board, const std::vector<Cell>& chain) {
+    Board after{};
+    for (int column = 0; column < kSize; ++column) {
+        int to = 0;
+        for (int row = 0; row < kSize; ++row) {
+            bool removed = false;
+            for (const Cell& cell : chain)
+                removed = removed || (cell.row == row && cell.column == column);
+            if (!removed)
+                after[std::size_t(to++)][std::size_t(column)] =
+                    board[std::size_t(row)][std::size_t(column)];
+        }
+        for (; to < kSize; ++to)
+            after[std::size_t(to)][std::size_t(column)] = -1;
+    }
+    return after;
+}
+
+float centreX(int column) {
+    return 79.0f + 96.0f * float(column);
+}
+float centreY(int row) {
+    return 252.0f + 96.0f * float(row);
+}
+
+// What each colour looks like: the middle of its style-0 dot picture.
+std::array<Picture::Rgb, kColours> dotColours() {
+    std::array<Picture::Rgb, kColours> colours{};
+    for (int c = 0; c < kColours; ++c) {
+        const std::string path =
+            std::string(HUE_RESOURCES_DIR) + "/images/ic_dot_" + std::to_string(c + 1) + ".png";
+        const std::optional<Picture> dot = Picture::load(path);
+        EXPECT_TRUE(dot) << path;
+        if (dot)
+            colours[std::size_t(c)] = dot->around(dot->width / 2, dot->height / 2, 2);
+    }
+    return colours;
+}
+
+// The colour of the dot at the cell's centre, or -1 when no dot colour is near.
+int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColours>& colours, Cell cell) {
+    const Picture::Rgb seen =
+        frame.around(int(centreX(cell.column)), kFrameHeight - int(centreY(cell.row)), 2);
+    int nearest = -1;
+    int nearestDistance = kSameColour;
+    for (int c = 0; c < kColours; ++c) {
+        const int d = Picture::distance(seen, colours[std::size_t(c)]);
+        if (d < nearestDistance) {
+            nearest = c;
+            nearestDistance = d;
+        }
+    }
+    return nearest;
+}
+
+std::string replayFor(const std::vector<Cell>& chain) {
+    std::ostringstream replay;
+    replay << "# a straight chain of " << chain.size() << " dots\n";
+    int frame = 40;
+    replay << "frame " << frame << " down 0 " << centreX(chain[0].column) << " "
+           << centreY(chain[0].row) << "\n";
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        frame += 4;
+        replay << "frame " << frame << " move 0 " << centreX(chain[i].column) << " "
+               << centreY(chain[i].row) << "\n";
+    }
+    frame += 4;
+    replay << "frame " << frame << " up 0 " << centreX(chain.back().column) << " "
+           << centreY(chain.back().row) << "\n";
+    return replay.str();
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string withoutComments(const std::string& text) {
+    std::istringstream in(text);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            kept += line + "\n";
+    return kept;
+}
+
+// How many pixels of the dot's colour lie in a line through (x, y), along (dx, dy).
+int extent(const Picture& frame, int x, int y, int dx, int dy) {
+    const Picture::Rgb centre = frame.around(x, y, 1);
+    int length = 1;
+    for (int side = -1; side <= 1; side += 2)
+        for (int step = 1; step < 200; ++step) {
+            const Picture::Rgb p = frame.at(x + side * step * dx, y + side * step * dy);
+            if (Picture::distance(p, centre) > 3 * kSameColour)
+                break;
+            ++length;
+        }
+    return length;
+}
+
+class DesktopSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hue-chain-smoke-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        if (inWindow)
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    void TearDown() override {
+        if (!HasFailure())
+            fs::remove_all(dir_);
+    }
+
+    // Runs the program with `arguments`; its exit status, its output in `log`.
+    int runProgram(const std::string& arguments, std::string& log) const {
+        const std::string logPath = dir_ + "/program.log";
+        // Libraries to keep loaded for the whole run (see tests/desktop/CMakeLists.txt).
+        const char* preload = std::getenv("HUE_SMOKE_PRELOAD");
+        const std::string command = (preload ? "LD_PRELOAD='" + std::string(preload) + "' " : "") +
+                                    "'" + HUE_CHAIN_PROGRAM + "' " + arguments +
+                                    (inWindow ? "" : " --headless") + " > '" + logPath + "' 2>&1";
+        const int status = std::system(command.c_str());
+        log = readAll(logPath);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Keeps a copy where people look at the pictures of a build.
+    static void keep(const std::string& path, const std::string& name) {
+        std::error_code ignored;
+        fs::create_directories(HUE_SCREENSHOTS_DIR, ignored);
+        fs::copy_file(path, std::string(HUE_SCREENSHOTS_DIR) + "/" + name,
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+
+    std::string dir_;
+};
+
+TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
+    const Board board = firstBoard();
+    const std::vector<Cell> chain = longestStraightRun(board);
+    ASSERT_GE(chain.size(), 2u) << "the first board has no two neighbours of one colour";
+    const std::string replay = dir_ + "/chain.txt";
+    std::ofstream(replay) << replayFor(chain);
+
+    const std::string before = dir_ + "/before.png";
+    const std::string after = dir_ + "/after.png";
+    const std::string record = dir_ + "/record.txt";
+    std::string log;
+    const int status =
+        runProgram("--fixed-step --size 640x960 --data-dir '" + dir_ + "/data' --replay '" +
+                       replay + "' --record '" + record + "' --screenshot '" + before +
+                       "' --at 0.5 --screenshot '" + after + "' --at 2.5",
+                   log);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(withoutComments(readAll(record)), withoutComments(readAll(replay)))
+        << "the session's record is the input it was given";
+    const std::string mode = inWindow ? "xvfb" : "headless";
+    keep(before, "desktop-smoke-" + mode + "-before.png");
+    keep(after, "desktop-smoke-" + mode + "-after.png");
+
+    const std::array<Picture::Rgb, kColours> colours = dotColours();
+    const std::optional<Picture> first = Picture::load(before);
+    const std::optional<Picture> last = Picture::load(after);
+    ASSERT_TRUE(first && last) << log;
+    ASSERT_EQ(first->width, 640);
+    ASSERT_EQ(first->height, 960);
+
+    const Board expected = afterRemoval(board, chain);
+    for (int row = 0; row < kSize; ++row)
+        for (int column = 0; column < kSize; ++column) {
+            const Cell cell{row, column};
+            EXPECT_EQ(dotAt(*first, colours, cell), board[std::size_t(row)][std::size_t(column)])
+                << "before, row " << row << " column " << column;
+            const int now = dotAt(*last, colours, cell);
+            const int wanted = expected[std::size_t(row)][std::size_t(column)];
+            if (wanted >= 0)
+                EXPECT_EQ(now, wanted) << "after, row " << row << " column " << column;
+            else
+                EXPECT_GE(now, 0) << "no new dot in row " << row << " column " << column;
+        }
+
+    // "copySqlite" placed the starter database beside the writable directory.
+    const std::string database = readAll(dir_ + "/data/databases/_info.bin");
+    EXPECT_EQ(database.substr(0, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_TRUE(fs::is_directory(dir_ + "/data/files"));
+}
+
+TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
+    const std::string shot = dir_ + "/square.png";
+    std::string log;
+    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --data-dir '" + dir_ +
+                             "/data' --screenshot '" + shot + "' --at 0.2",
+                         log),
+              0)
+        << log;
+    keep(shot, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") + "-square.png");
+    const std::optional<Picture> frame = Picture::load(shot);
+    ASSERT_TRUE(frame) << log;
+    ASSERT_EQ(frame->width, 960);
+    for (int row = 0; row < kSize; ++row)
+        for (int column = 0; column < kSize; ++column) {
+            // The design's 640 units cover 960 pixels across, its 960 units 960 pixels down.
+            const int x = int(centreX(column) * 1.5f);
+            const int y = 960 - int(centreY(row));
+            const int across = extent(*frame, x, y, 1, 0);
+            const int down = extent(*frame, x, y, 0, 1);
+            EXPECT_NEAR(across, down, 3) << "row " << row << " column " << column;
+            EXPECT_GT(down, 20) << "no dot at row " << row << " column " << column;
+        }
+}
+
+TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
+    std::string log;
+    EXPECT_EQ(runProgram("--help", log), 0);
+    EXPECT_NE(log.find("--screenshot FILE --at SECONDS"), std::string::npos) << log;
+    EXPECT_EQ(runProgram("--version", log), 0);
+    EXPECT_EQ(log.rfind("hue-chain ", 0), 0u) << log;
+    EXPECT_EQ(runProgram("--size 12", log), 2);
+    EXPECT_NE(log.find("--size"), std::string::npos) << log;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        inWindow = inWindow || std::string(argv[i]) == "--window";
+    return RUN_ALL_TESTS();
+}
