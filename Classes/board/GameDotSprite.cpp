@@ -53,9 +53,7 @@ GameDotSprite* GameDotSprite::createDotSprite(int style, int colorType) {
         delete dot;
         return nullptr;
     }
-    const engine::Point scale = aspectScale();
-    dot->setScaleX(scale.x);
-    dot->setScaleY(scale.y);
+    dot->correctAspect();
     dot->autorelease();
     return dot;
 }
@@ -87,6 +85,12 @@ engine::Point GameDotSprite::aspectScale() {
     if (sy > sx)
         return {sy / sx, 1};
     return {1, sx / sy};
+}
+
+void GameDotSprite::correctAspect() {
+    const engine::Point scale = aspectScale();
+    setScaleX(scale.x);
+    setScaleY(scale.y);
 }
 
 void GameDotSprite::playSelectedAnimation() {

@@ -61,6 +61,9 @@ public:
     engine::Rect touchBoundingBox() const;
     // Position plus half the content size.
     engine::Point getMidCoordinate() const;
+    // Scales the dot to undo the screen's current stretch, so that it is round on screen; the
+    // host calls it again when the window changes shape.
+    void correctAspect();
 
 private:
     GameDotSprite() = default;

@@ -10,16 +10,14 @@
 namespace {
 // Dots undo the exact-fit stretch when they are made; after the stretch changes, the dots
 // already on screen get the same correction again so that none turns oval.
-void makeDotsRound(engine::Node* node, float scaleX, float scaleY) {
+void makeDotsRound(engine::Node* node) {
     if (!node)
         return;
     auto* dot = dynamic_cast<GameDotSprite*>(node);
-    if (dot && dot->getDotState() != GameDotSprite::kEliminated) {
-        dot->setScaleX(scaleY > scaleX ? scaleY / scaleX : 1);
-        dot->setScaleY(scaleY > scaleX ? 1 : scaleX / scaleY);
-    }
+    if (dot && dot->getDotState() != GameDotSprite::kEliminated)
+        dot->correctAspect();
     for (engine::Node* child : node->getChildren())
-        makeDotsRound(child, scaleX, scaleY);
+        makeDotsRound(child);
 }
 } // namespace
 
@@ -40,7 +38,7 @@ void AppLifecycle::surfaceReady(int width, int height) {
 void AppLifecycle::surfaceResized(int width, int height) {
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(float(width), float(height));
-    makeDotsRound(director.getRunningScene(), director.getScaleX(), director.getScaleY());
+    makeDotsRound(director.getRunningScene());
 }
 
 void AppLifecycle::minimised() {
