@@ -3,7 +3,24 @@
 #include "director/Director.h"
 #include "input/IMEDispatcher.h"
 
+#include <utility>
+
 namespace engine::backends {
+
+InputEvent InputEvent::touch(Kind kind, int id, const Point& location) {
+    InputEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.location = location;
+    return event;
+}
+
+InputEvent InputEvent::plain(Kind kind, std::string text) {
+    InputEvent event;
+    event.kind = kind;
+    event.text = std::move(text);
+    return event;
+}
 
 void dispatchInput(const InputEvent& event) {
     TouchDispatcher& touches = Director::instance().getTouchDispatcher();

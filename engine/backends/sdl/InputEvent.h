@@ -16,6 +16,11 @@ struct InputEvent {
     Point location;   // touches only
     std::string text; // Text only, UTF-8
 
+    // A touch of `kind` by finger `id` at `location`.
+    static InputEvent touch(Kind kind, int id, const Point& location);
+    // The back key, typed text or a deletion.
+    static InputEvent plain(Kind kind, std::string text = {});
+
     bool operator==(const InputEvent&) const = default;
 };
 

@@ -9,21 +9,6 @@ namespace engine::backends {
 namespace {
 using Kind = InputEvent::Kind;
 
-InputEvent touch(Kind kind, int id, const Point& location) {
-    InputEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.location = location;
-    return event;
-}
-
-InputEvent plain(Kind kind, std::string text = {}) {
-    InputEvent event;
-    event.kind = kind;
-    event.text = std::move(text);
-    return event;
-}
-
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
@@ -56,7 +41,7 @@ std::vector<InputEvent> SdlInput::translate(const SDL_Event& event) {
         return key(event.key);
     case SDL_TEXTINPUT:
         if (textInput_)
-            return {plain(Kind::Text, event.text.text)};
+            return {InputEvent::plain(Kind::Text, event.text.text)};
         return {};
     default:
         return {};
@@ -66,9 +51,9 @@ std::vector<InputEvent> SdlInput::translate(const SDL_Event& event) {
 std::vector<InputEvent> SdlInput::cancelAll() {
     std::vector<InputEvent> events;
     if (mouseButtons_ != 0)
-        events.push_back(touch(Kind::TouchCancel, 0, mouseAt_));
+        events.push_back(InputEvent::touch(Kind::TouchCancel, 0, mouseAt_));
     for (const auto& [key, held] : fingers_)
-        events.push_back(touch(Kind::TouchCancel, held.id, held.location));
+        events.push_back(InputEvent::touch(Kind::TouchCancel, held.id, held.location));
     mouseButtons_ = 0;
     fingers_.clear();
     return events;
@@ -82,9 +67,9 @@ std::vector<InputEvent> SdlInput::mouseButton(const SDL_MouseButtonEvent& button
     mouseButtons_ = down ? (mouseButtons_ | mask) : (mouseButtons_ & ~mask);
     mouseAt_ = windowToDesign(float(button.x), float(button.y));
     if (before == 0 && mouseButtons_ != 0)
-        return {touch(Kind::TouchDown, 0, mouseAt_)};
+        return {InputEvent::touch(Kind::TouchDown, 0, mouseAt_)};
     if (before != 0 && mouseButtons_ == 0)
-        return {touch(Kind::TouchUp, 0, mouseAt_)};
+        return {InputEvent::touch(Kind::TouchUp, 0, mouseAt_)};
     return {};
 }
 
@@ -92,7 +77,7 @@ std::vector<InputEvent> SdlInput::mouseMotion(const SDL_MouseMotionEvent& motion
     if (motion.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0)
         return {};
     mouseAt_ = windowToDesign(float(motion.x), float(motion.y));
-    return {touch(Kind::TouchMove, 0, mouseAt_)};
+    return {InputEvent::touch(Kind::TouchMove, 0, mouseAt_)};
 }
 
 std::vector<InputEvent> SdlInput::finger(const SDL_TouchFingerEvent& event) {
@@ -105,30 +90,30 @@ std::vector<InputEvent> SdlInput::finger(const SDL_TouchFingerEvent& event) {
             return {};
         const int id = lowestFreeFingerId();
         fingers_[key] = {id, at};
-        return {touch(Kind::TouchDown, id, at)};
+        return {InputEvent::touch(Kind::TouchDown, id, at)};
     }
     if (found == fingers_.end())
         return {};
     const int id = found->second.id;
     if (event.type == SDL_FINGERUP) {
         fingers_.erase(found);
-        return {touch(Kind::TouchUp, id, at)};
+        return {InputEvent::touch(Kind::TouchUp, id, at)};
     }
     found->second.location = at;
-    return {touch(Kind::TouchMove, id, at)};
+    return {InputEvent::touch(Kind::TouchMove, id, at)};
 }
 
 std::vector<InputEvent> SdlInput::key(const SDL_KeyboardEvent& event) const {
     const SDL_Keycode code = event.keysym.sym;
     if (textInput_ && code == SDLK_BACKSPACE)
-        return {plain(Kind::DeleteBackward)};
+        return {InputEvent::plain(Kind::DeleteBackward)};
     if (textInput_ && isEnterKey(code))
-        return {plain(Kind::Text, "\n")};
+        return {InputEvent::plain(Kind::Text, "\n")};
     // Holding the back key down must not leave several screens at once.
     if (event.repeat)
         return {};
     if (isBackKey(code) || code == SDLK_BACKSPACE)
-        return {plain(Kind::Back)};
+        return {InputEvent::plain(Kind::Back)};
     return {};
 }
 

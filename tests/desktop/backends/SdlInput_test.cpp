@@ -3,25 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-using engine::Point;
 using engine::backends::InputEvent;
 using engine::backends::SdlInput;
 using Kind = InputEvent::Kind;
-
-InputEvent touch(Kind kind, int id, float x, float y) {
-    InputEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.location = Point(x, y);
-    return event;
-}
-
-InputEvent plain(Kind kind, const std::string& text = "") {
-    InputEvent event;
-    event.kind = kind;
-    event.text = text;
-    return event;
-}
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};
@@ -78,15 +62,15 @@ TEST(SdlInput, TheMouseIsTouchZeroWhileAButtonIsHeld) {
     SdlInput input = halfSizeWindow();
     EXPECT_TRUE(input.translate(mouseMotion(10, 10)).empty()) << "hovering is no touch";
     EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 480)),
-              std::vector<InputEvent>{touch(Kind::TouchDown, 0, 80, 0)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 0, {80, 0})});
     EXPECT_EQ(input.translate(mouseMotion(160, 0)),
-              std::vector<InputEvent>{touch(Kind::TouchMove, 0, 320, 960)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchMove, 0, {320, 960})});
     // A second button changes nothing; the touch ends when the last one is let go.
     EXPECT_TRUE(
         input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 160, 0, SDL_BUTTON_RIGHT)).empty());
     EXPECT_TRUE(input.translate(mouseButton(SDL_MOUSEBUTTONUP, 160, 0)).empty());
     EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONUP, 100, 240, SDL_BUTTON_RIGHT)),
-              std::vector<InputEvent>{touch(Kind::TouchUp, 0, 200, 480)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchUp, 0, {200, 480})});
     EXPECT_TRUE(input.translate(mouseMotion(10, 10)).empty());
     EXPECT_FALSE(input.hasTouches());
 }
@@ -104,15 +88,15 @@ TEST(SdlInput, MouseEventsMadeUpFromFingersAreIgnored) {
 TEST(SdlInput, FingersTakeTheLowestFreeIdFromOne) {
     SdlInput input = halfSizeWindow();
     EXPECT_EQ(input.translate(finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f)),
-              std::vector<InputEvent>{touch(Kind::TouchDown, 1, 320, 480)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 1, {320, 480})});
     EXPECT_EQ(input.translate(finger(SDL_FINGERDOWN, 200, 0, 1)),
-              std::vector<InputEvent>{touch(Kind::TouchDown, 2, 0, 0)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 2, {0, 0})});
     EXPECT_EQ(input.translate(finger(SDL_FINGERMOTION, 100, 1, 0)),
-              std::vector<InputEvent>{touch(Kind::TouchMove, 1, 640, 960)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchMove, 1, {640, 960})});
     EXPECT_EQ(input.translate(finger(SDL_FINGERUP, 100, 1, 0)),
-              std::vector<InputEvent>{touch(Kind::TouchUp, 1, 640, 960)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchUp, 1, {640, 960})});
     EXPECT_EQ(input.translate(finger(SDL_FINGERDOWN, 300, 0.25f, 0.75f)),
-              std::vector<InputEvent>{touch(Kind::TouchDown, 1, 160, 240)});
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 1, {160, 240})});
     EXPECT_TRUE(input.translate(finger(SDL_FINGERMOTION, 999, 0, 0)).empty())
         << "a finger never seen going down";
 }
@@ -121,8 +105,9 @@ TEST(SdlInput, CancellingEndsEveryHeldTouch) {
     SdlInput input = halfSizeWindow();
     input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 480));
     input.translate(finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f));
-    EXPECT_EQ(input.cancelAll(), (std::vector<InputEvent>{touch(Kind::TouchCancel, 0, 80, 0),
-                                                          touch(Kind::TouchCancel, 1, 320, 480)}));
+    EXPECT_EQ(input.cancelAll(),
+              (std::vector<InputEvent>{InputEvent::touch(Kind::TouchCancel, 0, {80, 0}),
+                                       InputEvent::touch(Kind::TouchCancel, 1, {320, 480})}));
     EXPECT_FALSE(input.hasTouches());
     EXPECT_TRUE(input.translate(mouseButton(SDL_MOUSEBUTTONUP, 40, 480)).empty());
     EXPECT_TRUE(input.translate(finger(SDL_FINGERUP, 100, 0.5f, 0.5f)).empty());
@@ -136,15 +121,15 @@ TEST(SdlInput, BackKeysAndTyping) {
         std::vector<InputEvent> expected;
     };
     const std::vector<Case> cases{
-        {SDLK_ESCAPE, false, false, {plain(Kind::Back)}},
-        {SDLK_AC_BACK, false, false, {plain(Kind::Back)}},
-        {SDLK_BACKSPACE, false, false, {plain(Kind::Back)}},
+        {SDLK_ESCAPE, false, false, {InputEvent::plain(Kind::Back)}},
+        {SDLK_AC_BACK, false, false, {InputEvent::plain(Kind::Back)}},
+        {SDLK_BACKSPACE, false, false, {InputEvent::plain(Kind::Back)}},
         {SDLK_ESCAPE, true, false, {}},
-        {SDLK_ESCAPE, false, true, {plain(Kind::Back)}},
-        {SDLK_BACKSPACE, false, true, {plain(Kind::DeleteBackward)}},
-        {SDLK_BACKSPACE, true, true, {plain(Kind::DeleteBackward)}},
-        {SDLK_RETURN, false, true, {plain(Kind::Text, "\n")}},
-        {SDLK_KP_ENTER, false, true, {plain(Kind::Text, "\n")}},
+        {SDLK_ESCAPE, false, true, {InputEvent::plain(Kind::Back)}},
+        {SDLK_BACKSPACE, false, true, {InputEvent::plain(Kind::DeleteBackward)}},
+        {SDLK_BACKSPACE, true, true, {InputEvent::plain(Kind::DeleteBackward)}},
+        {SDLK_RETURN, false, true, {InputEvent::plain(Kind::Text, "\n")}},
+        {SDLK_KP_ENTER, false, true, {InputEvent::plain(Kind::Text, "\n")}},
         {SDLK_RETURN, false, false, {}},
         {SDLK_a, false, false, {}},
     };
@@ -162,7 +147,7 @@ TEST(SdlInput, TypedTextArrivesOnlyWhileTextInputIsOn) {
     EXPECT_TRUE(input.translate(text("a")).empty());
     input.setTextInputActive(true);
     EXPECT_EQ(input.translate(text("\xc3\xa9t\xc3\xa9")),
-              std::vector<InputEvent>{plain(Kind::Text, "\xc3\xa9t\xc3\xa9")});
+              std::vector<InputEvent>{InputEvent::plain(Kind::Text, "\xc3\xa9t\xc3\xa9")});
 }
 
 } // namespace

@@ -9,24 +9,8 @@
 #include <fstream>
 
 namespace {
-using engine::Point;
 using engine::backends::InputEvent;
 using Kind = InputEvent::Kind;
-
-InputEvent touch(Kind kind, int id, float x, float y) {
-    InputEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.location = Point(x, y);
-    return event;
-}
-
-InputEvent plain(Kind kind, const std::string& text = "") {
-    InputEvent event;
-    event.kind = kind;
-    event.text = text;
-    return event;
-}
 
 TEST(ReplayScript, ReadsEveryKindOfEventInOrder) {
     ReplayScript script = ReplayScript::parse("# a chain of two\n"
@@ -41,15 +25,16 @@ TEST(ReplayScript, ReadsEveryKindOfEventInOrder) {
     EXPECT_EQ(script.size(), 7u);
     EXPECT_EQ(script.takeDue(0, 0), std::vector<InputEvent>{});
     EXPECT_EQ(script.takeDue(3, 0.05),
-              (std::vector<InputEvent>{touch(Kind::TouchDown, 0, 79, 252),
-                                       touch(Kind::TouchMove, 0, 120.5f, 252)}));
+              (std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 0, {79, 252}),
+                                       InputEvent::touch(Kind::TouchMove, 0, {120.5f, 252})}));
     // A time is reached by a frame that starts on it, even after float sums of 1/60.
     EXPECT_EQ(script.takeDue(5, 0.0999999999),
-              std::vector<InputEvent>{touch(Kind::TouchUp, 0, 175, 252)});
-    EXPECT_EQ(
-        script.takeDue(100, 10),
-        (std::vector<InputEvent>{touch(Kind::TouchCancel, 2, 10, 20), plain(Kind::Back),
-                                 plain(Kind::Text, "Hi \\ there\n"), plain(Kind::DeleteBackward)}));
+              std::vector<InputEvent>{InputEvent::touch(Kind::TouchUp, 0, {175, 252})});
+    EXPECT_EQ(script.takeDue(100, 10),
+              (std::vector<InputEvent>{InputEvent::touch(Kind::TouchCancel, 2, {10, 20}),
+                                       InputEvent::plain(Kind::Back),
+                                       InputEvent::plain(Kind::Text, "Hi \\ there\n"),
+                                       InputEvent::plain(Kind::DeleteBackward)}));
     EXPECT_TRUE(script.finished());
 }
 
@@ -82,13 +67,13 @@ TEST(ReplayScript, AMissingFileIsLoggedAndGivesNoScript) {
 }
 
 TEST(ReplayScript, WhatTheRecorderWritesPlaysBackTheSame) {
-    const std::vector<InputEvent> session{touch(Kind::TouchDown, 0, 79.25f, 252),
-                                          touch(Kind::TouchMove, 3, 175, 300.5f),
-                                          touch(Kind::TouchUp, 0, 175, 252),
-                                          touch(Kind::TouchCancel, 1, 0, 960),
-                                          plain(Kind::Back),
-                                          plain(Kind::Text, "a\\b\nc d"),
-                                          plain(Kind::DeleteBackward)};
+    const std::vector<InputEvent> session{InputEvent::touch(Kind::TouchDown, 0, {79.25f, 252}),
+                                          InputEvent::touch(Kind::TouchMove, 3, {175, 300.5f}),
+                                          InputEvent::touch(Kind::TouchUp, 0, {175, 252}),
+                                          InputEvent::touch(Kind::TouchCancel, 1, {0, 960}),
+                                          InputEvent::plain(Kind::Back),
+                                          InputEvent::plain(Kind::Text, "a\\b\nc d"),
+                                          InputEvent::plain(Kind::DeleteBackward)};
     const std::string path =
         (std::filesystem::temp_directory_path() / "hue-chain-record-test.txt").string();
     for (const bool byFrame : {true, false}) {
