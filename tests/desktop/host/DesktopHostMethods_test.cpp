@@ -4,6 +4,7 @@
 #include "services/HostMethodTable.h"
 #include "services/HostMethods.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,12 @@ int call(const HostMethodId& id, std::initializer_list<int> args = {}) {
 class DesktopHostMethodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/hue-chain-host-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = std::string(pattern) + "/";
         engine::FileUtils::instance().setWritablePath(dataDir_ + "files");
         HostMethods::instance().clear();
     }
     void TearDown() override {
         engine::FileUtils::instance().reset();
         HostMethods::instance().clear();
-        fs::remove_all(dataDir_);
     }
 
     DesktopHostMethods::Settings settings() const {
@@ -55,7 +52,8 @@ protected:
     std::string databasePath() const { return dataDir_ + "databases/_info.bin"; }
     std::string recordsPath() const { return dataDir_ + "host_records.xml"; }
 
-    std::string dataDir_;
+    testing_support::TempDir temp_;
+    const std::string dataDir_ = temp_.path();
 };
 
 TEST_F(DesktopHostMethodsTest, EveryHostMethodIsServedWhileTheShellLives) {

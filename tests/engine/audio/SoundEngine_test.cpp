@@ -4,10 +4,10 @@
 #include "platform/Platform.h"
 #include "resources/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -33,9 +33,6 @@ namespace {
 class SoundEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hue-sound-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern + "/";
         for (const char* name : {"audio/ic_button.mp3", "audio/theme.mp3", "images/bg.png"}) {
             fs::create_directories(fs::path(root_ + name).parent_path());
             std::ofstream(root_ + name) << "sound";
@@ -51,12 +48,12 @@ protected:
     void TearDown() override {
         engine::platform::install(savedPlatform_);
         FileUtils::instance().reset();
-        fs::remove_all(root_);
     }
 
     static SoundEngine& sound() { return SoundEngine::instance(); }
 
-    std::string root_;
+    testing_support::TempDir temp_;
+    const std::string root_ = temp_.path();
     RecordingAudioDevice device_;
     engine::platform::Platform savedPlatform_;
 };

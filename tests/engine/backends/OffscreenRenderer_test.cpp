@@ -1,7 +1,7 @@
 #include "backends/headless/OffscreenRenderer.h"
 #include "backends/shared/SdlImageDecoder.h"
-#include "engine/backends/TestImages.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(OffscreenRenderer, ANonUniformFrameScaleStretchesTheQuadToItsExactBox) {
 }
 
 TEST(OffscreenRenderer, SavesTheFrameAsAnOpaquePng) {
-    test_images::TempDir dir;
+    testing_support::TempDir dir;
     OffscreenRenderer renderer(30, 20);
     renderer.beginFrame({10, 20, 30, 255});
     renderer.fillRect({30, 10}, AffineTransform::identity(), {200, 100, 0, 128});

@@ -1,5 +1,6 @@
 #include "backends/shared/SdlImageDecoder.h"
-#include "engine/backends/TestImages.h"
+#include "support/TempDir.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,15 @@ void expectQuadrants(const std::optional<engine::platform::Image>& image) {
 } // namespace
 
 TEST(SdlImageDecoder, DecodesRgbaBytesRowsFromTheTopAtOnceAndInTheBackground) {
-    test_images::TempDir dir;
-    ASSERT_TRUE(test_images::writePng(dir.file("q.png"), 2, 2, kQuadrants));
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::writePng(dir.file("q.png"), 2, 2, kQuadrants));
     SdlImageDecoder decoder;
     expectQuadrants(decoder.decode(dir.file("q.png")));
     expectQuadrants(decoder.decodeAsync(dir.file("q.png")).get());
 }
 
 TEST(SdlImageDecoder, MissingOrUnreadableFilesGiveNoImage) {
-    test_images::TempDir dir;
+    testing_support::TempDir dir;
     std::ofstream(dir.file("text.png")) << "not a picture";
     std::ofstream(dir.file("empty.png"));
     SdlImageDecoder decoder;
@@ -47,8 +48,8 @@ TEST(SdlImageDecoder, MissingOrUnreadableFilesGiveNoImage) {
 }
 
 TEST(SdlImageDecoder, EveryQueuedDecodeIsAnsweredWhenTheDecoderGoesAway) {
-    test_images::TempDir dir;
-    ASSERT_TRUE(test_images::writePng(dir.file("big.png"), 800, 800, Color4B{1, 2, 3, 255}));
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::writePng(dir.file("big.png"), 800, 800, Color4B{1, 2, 3, 255}));
     std::vector<std::future<std::optional<engine::platform::Image>>> results;
     {
         SdlImageDecoder decoder(1);

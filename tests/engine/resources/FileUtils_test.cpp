@@ -1,10 +1,10 @@
 #include "resources/FileUtils.h"
 
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,16 +16,8 @@ namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hue-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        files().reset();
-    }
-    void TearDown() override {
-        files().reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { files().reset(); }
+    void TearDown() override { files().reset(); }
 
     static FileUtils& files() { return FileUtils::instance(); }
     void makeFile(const std::string& relative, const std::string& content = "x") {
@@ -33,7 +25,8 @@ protected:
         std::ofstream(dir_ + relative, std::ios::binary) << content;
     }
 
-    std::string dir_;
+    testing_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderAndTheRootAfterThem) {

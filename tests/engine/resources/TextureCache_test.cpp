@@ -3,10 +3,11 @@
 #include "backends/headless/RecordingRenderer.h"
 #include "backends/shared/SdlImageDecoder.h"
 #include "base/AutoreleasePool.h"
-#include "engine/backends/TestImages.h"
 #include "platform/Platform.h"
 #include "resources/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ protected:
     static FileUtils& files() { return FileUtils::instance(); }
     // Writes images/<name> and returns the name to load it by.
     std::string image(const std::string& name, int width, int height, Color4B color = kRed) {
-        EXPECT_TRUE(test_images::writePng(dir.file("images/" + name), width, height, color));
+        EXPECT_TRUE(testing_support::writePng(dir.file("images/" + name), width, height, color));
         return name;
     }
     // Asks for `name` on behalf of a new receiver that nobody else keeps.
@@ -110,7 +111,7 @@ protected:
         receiver->release();
     }
 
-    test_images::TempDir dir;
+    testing_support::TempDir dir;
     backends::RecordingRenderer renderer;
     CountingDecoder decoder;
     TextureCache& cache = TextureCache::instance();

@@ -1,11 +1,11 @@
 #include "backends/headless/OffscreenRenderer.h"
-#include "engine/backends/TestImages.h"
 #include "resources/FileUtils.h"
 #include "scene/ColorLayer.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "support/Harness.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ void expectNear(Color4B actual, Color4B expected) {
 TEST(StretchedScene, DrawsSpritesLabelsAndSeeThroughLayersInAStretchedFrame) {
     testing_support::Harness h({480, 960, true});
     const std::string images = h.rootDir() + "/images/";
-    ASSERT_TRUE(test_images::writePng(images + "quarters.png", 100, 100, quarters()));
-    ASSERT_TRUE(test_images::writePng(images + "bar.png", 200, 20, kOrange));
+    ASSERT_TRUE(testing_support::writePng(images + "quarters.png", 100, 100, quarters()));
+    ASSERT_TRUE(testing_support::writePng(images + "bar.png", 200, 20, kOrange));
     FileUtils::instance().setResourceRoot(h.rootDir());
 
     Scene* scene = Scene::create();

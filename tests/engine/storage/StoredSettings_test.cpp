@@ -2,12 +2,12 @@
 
 #include "resources/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,9 +23,6 @@ namespace {
 class StoredSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hue-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
         FileUtils::instance().reset();
         FileUtils::instance().setWritablePath(dir_);
         settings().reload();
@@ -33,7 +30,6 @@ protected:
     void TearDown() override {
         settings().reload();
         FileUtils::instance().reset();
-        fs::remove_all(dir_);
     }
 
     static StoredSettings& settings() { return StoredSettings::instance(); }
@@ -58,7 +54,8 @@ protected:
         EXPECT_EQ(document.Parse(text.data(), text.size()), tinyxml2::XML_SUCCESS) << text;
     }
 
-    std::string dir_;
+    testing_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(StoredSettingsTest, EveryTypeRoundTripsThroughTheFile) {

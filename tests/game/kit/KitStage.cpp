@@ -4,13 +4,10 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "support/TestImages.h"
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
+#include <vector>
 
 namespace kit_testing {
 
@@ -31,26 +28,12 @@ std::string writeTiledPng(const std::string& path, int columns, int rows, float 
                           float frameHeight) {
     const int width = int(float(columns) * frameWidth);
     const int height = int(float(rows) * frameHeight);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return {};
-    SDL_LockSurface(surface);
-    for (int y = 0; y < height; ++y) {
-        auto* line = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const int frame = int(float(y) / frameHeight) * columns + int(float(x) / frameWidth);
-            const Color4B c = frameColour(frame);
-            const Uint32 value = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
-            std::memcpy(line + x * 4, &value, sizeof value);
-        }
-    }
-    SDL_UnlockSurface(surface);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved ? path : std::string();
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(
+                frameColour(int(float(y) / frameHeight) * columns + int(float(x) / frameWidth)));
+    return testing_support::writePng(path, width, height, pixels) ? path : std::string();
 }
 
 int frameOnShow(const engine::Sprite& sprite, int columns, float frameWidth, float frameHeight) {

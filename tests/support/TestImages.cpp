@@ -1,30 +1,15 @@
-#include "engine/backends/TestImages.h"
+#include "support/TestImages.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-namespace test_images {
+namespace testing_support {
 
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    const std::string pattern = (fs::temp_directory_path() / "hue-images-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()))
-        path_ = std::string(name.data()) + "/";
-}
-
-TempDir::~TempDir() {
-    std::error_code error;
-    if (!path_.empty())
-        fs::remove_all(path_, error);
-}
 
 bool writePng(const std::string& path, int width, int height,
               const std::vector<engine::Color4B>& pixels) {
@@ -56,4 +41,4 @@ bool writePng(const std::string& path, int width, int height, engine::Color4B co
                     std::vector<engine::Color4B>(std::size_t(width) * std::size_t(height), color));
 }
 
-} // namespace test_images
+} // namespace testing_support

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "base/Color.h"
-
 #include <string>
-#include <vector>
 
-namespace test_images {
+namespace testing_support {
 
 // A fresh folder under the system's temporary directory, removed with everything in it.
 class TempDir {
@@ -23,10 +20,4 @@ private:
     std::string path_;
 };
 
-// Writes `pixels` (row by row from the top) as a PNG, creating missing folders; false on failure.
-bool writePng(const std::string& path, int width, int height,
-              const std::vector<engine::Color4B>& pixels);
-// The same for a picture of one colour.
-bool writePng(const std::string& path, int width, int height, engine::Color4B color);
-
-} // namespace test_images
+} // namespace testing_support
