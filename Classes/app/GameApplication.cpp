@@ -1,8 +1,22 @@
 #include "app/GameApplication.h"
 
 #include "app/StartLayer.h"
+#include "board/GameDotSprite.h"
 #include "director/Director.h"
 #include "resources/FileUtils.h"
+#include "scene/Scene.h"
+
+namespace {
+void makeDotsRound(engine::Node* node) {
+    if (!node)
+        return;
+    auto* dot = dynamic_cast<GameDotSprite*>(node);
+    if (dot && dot->getDotState() != GameDotSprite::kEliminated)
+        dot->correctAspect();
+    for (engine::Node* child : node->getChildren())
+        makeDotsRound(child);
+}
+} // namespace
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
@@ -21,4 +35,8 @@ void GameApplication::applicationDidEnterBackground() {
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
+}
+
+void GameApplication::frameSizeChanged() {
+    makeDotsRound(engine::Director::instance().getRunningScene());
 }

@@ -1,25 +1,9 @@
 #include "desktop/AppLifecycle.h"
 
 #include "app/GameApplication.h"
-#include "board/GameDotSprite.h"
 #include "director/Director.h"
 #include "platform/Application.h"
 #include "resources/TextureCache.h"
-#include "scene/Scene.h"
-
-namespace {
-// Dots undo the exact-fit stretch when they are made; after the stretch changes, the dots
-// already on screen get the same correction again so that none turns oval.
-void makeDotsRound(engine::Node* node) {
-    if (!node)
-        return;
-    auto* dot = dynamic_cast<GameDotSprite*>(node);
-    if (dot && dot->getDotState() != GameDotSprite::kEliminated)
-        dot->correctAspect();
-    for (engine::Node* child : node->getChildren())
-        makeDotsRound(child);
-}
-} // namespace
 
 AppLifecycle::AppLifecycle() = default;
 
@@ -36,9 +20,9 @@ void AppLifecycle::surfaceReady(int width, int height) {
 }
 
 void AppLifecycle::surfaceResized(int width, int height) {
-    engine::Director& director = engine::Director::instance();
-    director.setFrameSize(float(width), float(height));
-    makeDotsRound(director.getRunningScene());
+    engine::Director::instance().setFrameSize(float(width), float(height));
+    if (application_)
+        application_->frameSizeChanged();
 }
 
 void AppLifecycle::minimised() {
