@@ -117,4 +117,10 @@ const std::array<const char*, 12> soundEffects = {
     "audio/ic_dot_8.mp3",  "audio/ic_dot_9.mp3", "audio/ic_time_tick.mp3", "audio/ic_gameover.mp3",
 };
 
+std::vector<std::string> allPictures() {
+    std::vector<std::string> names(preloadTextures.begin(), preloadTextures.end());
+    names.insert(names.end(), otherPictures.begin(), otherPictures.end());
+    return names;
+}
+
 } // namespace GameResources

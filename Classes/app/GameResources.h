@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 // Every resource file the game loads by name. The pictures are found through the search path
 // "images"; the sounds are named as the sound service plays them, with their "audio/" folder.
@@ -11,6 +13,9 @@ extern const std::array<const char*, 77> preloadTextures;
 
 // The pictures loaded by name when their screen is built, outside the splash screen's list.
 extern const std::array<const char*, 22> otherPictures;
+
+// Every picture: the preload list, then the others.
+std::vector<std::string> allPictures();
 
 // The sound effects, in the order the splash screen preloads them.
 extern const std::array<const char*, 12> soundEffects;

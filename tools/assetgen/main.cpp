@@ -57,17 +57,9 @@ bool sameNames(const Makers& makers, const std::vector<std::string>& wanted, con
     return same;
 }
 
-std::vector<std::string> pictureNames() {
-    std::vector<std::string> names(GameResources::preloadTextures.begin(),
-                                   GameResources::preloadTextures.end());
-    names.insert(names.end(), GameResources::otherPictures.begin(),
-                 GameResources::otherPictures.end());
-    return names;
-}
-
 bool writePictures(Fonts& fonts, const std::string& images, ContactSheet& sheet) {
     const auto painters = gamePictures();
-    const std::vector<std::string> names = pictureNames();
+    const std::vector<std::string> names = GameResources::allPictures();
     if (!sameNames(painters, names, "picture")) {
         return false;
     }

@@ -24,14 +24,6 @@ const std::string resources = HUE_RESOURCES_DIR;
 // Written beside the game's pictures for the desktop program; no screen loads it.
 const std::string windowIcon = "window_icon.png";
 
-std::vector<std::string> pictureNames() {
-    std::vector<std::string> names(GameResources::preloadTextures.begin(),
-                                   GameResources::preloadTextures.end());
-    names.insert(names.end(), GameResources::otherPictures.begin(),
-                 GameResources::otherPictures.end());
-    return names;
-}
-
 std::set<std::string> filesIn(const std::string& folder, const std::string& prefix) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(resources + "/" + folder)) {
@@ -93,7 +85,7 @@ const std::vector<std::string> stackedButtons = {
 } // namespace
 
 TEST(GameResources, ImagesFolderHoldsExactlyTheManifestsPictures) {
-    const std::vector<std::string> names = pictureNames();
+    const std::vector<std::string> names = GameResources::allPictures();
     std::set<std::string> expected(names.begin(), names.end());
     ASSERT_EQ(expected.size(), names.size()) << "a picture is listed twice";
     expected.insert(windowIcon);
@@ -117,7 +109,7 @@ TEST(GameResources, AudioFolderHoldsExactlyTheManifestsSounds) {
 }
 
 TEST(GameResources, EveryPictureDecodes) {
-    std::vector<std::string> names = pictureNames();
+    std::vector<std::string> names = GameResources::allPictures();
     names.push_back(windowIcon);
     for (const std::string& name : names) {
         const Surface picture = loadPicture(name);
@@ -131,7 +123,7 @@ TEST(GameResources, DotsAreFortyFourUnitsSquare) {
     // The board's spacing of 96 is a 44-unit dot and a 52-unit gap.
     const std::regex dot("ic_dot[234]?_[1-5]\\.png");
     int dots = 0;
-    for (const std::string& name : pictureNames()) {
+    for (const std::string& name : GameResources::allPictures()) {
         if (!std::regex_match(name, dot)) {
             continue;
         }
