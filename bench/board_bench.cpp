@@ -1,15 +1,15 @@
 // The board's own costs: removing a chain with its refill, the colour tool on a colour of twelve,
 // and one frame while all 36 dots fall after a reshuffle. Targets: under 50 µs for a removal,
 // under 30 µs per frame (the frame includes the scheduler, the visit and the recorded draw).
-#include "board/BoardGeometry.h"
-#include "board/DotImages.h"
-#include "board/DotRandom.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "resources/TextureCache.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/DotImages.h"
+#include "Classes/board/DotRandom.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/director/Director.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // The frame of the real board while all 36 dots fall, drawn by the software renderer into a
 // 640 x 960 frame, against a bare SDL2 loop that draws the same textures at the same places.
 // bench/frame_time.sh runs both and gives their ratio.
-#include "app/GameResources.h"
-#include "app/StartLayer.h"
-#include "backends/headless/OffscreenRenderer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "support/Harness.h"
+#include "Classes/app/GameResources.h"
+#include "Classes/app/StartLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/backends/headless/OffscreenRenderer.h"
+#include "engine/director/Director.h"
+#include "tests/support/Harness.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -3,9 +3,9 @@
 // updateData calls, with SQLite's default rollback journal and full sync, and with the
 // write-ahead log and normal sync that the game opens its database with. A write that takes
 // longer than a couple of milliseconds shows as a dropped frame when the player uses a prop.
-#include "services/DBUtil.h"
-#include "services/DatabaseFile.h"
-#include "support/Harness.h"
+#include "Classes/services/DBUtil.h"
+#include "Classes/services/DatabaseFile.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // One frame of a board-sized scene: the scheduler's timers and actions, the visit and the
 // recorded draw. The frame budget is 16.7 ms; the engine's share should be a small part of it.
-#include "actions/BasicActions.h"
-#include "actions/CompositeActions.h"
-#include "director/Director.h"
-#include "resources/Texture.h"
-#include "scene/Label.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "support/Harness.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/director/Director.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
-#include "app/GameApplication.h"
+#include "Classes/app/GameApplication.h"
 
-#include "app/StartLayer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "resources/FileUtils.h"
-#include "scene/Scene.h"
+#include "Classes/app/StartLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/director/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 void makeDotsRound(engine::Node* node) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "engine/platform/Application.h"
 
 // The game's application object: configures the director and the display once the host has
 // made the drawing surface, runs the first screen, and stops and restarts the frame loop when

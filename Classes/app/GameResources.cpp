@@ -1,4 +1,4 @@
-#include "app/GameResources.h"
+#include "Classes/app/GameResources.h"
 
 namespace GameResources {
 

@@ -1,13 +1,13 @@
-#include "app/StartLayer.h"
+#include "Classes/app/StartLayer.h"
 
-#include "app/GameResources.h"
-#include "board/GameAreaLayer.h"
-#include "kit/KdLog.h"
-#include "resources/TextureCache.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "services/AudioUtil.h"
-#include "services/DBUtil.h"
+#include "Classes/app/GameResources.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/AudioUtil.h"
+#include "Classes/services/DBUtil.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Scene;

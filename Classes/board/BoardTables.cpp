@@ -1,4 +1,4 @@
-#include "board/BoardTables.h"
+#include "Classes/board/BoardTables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Color.h"
+#include "engine/base/Color.h"
 
 #include <optional>
 

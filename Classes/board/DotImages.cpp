@@ -1,4 +1,4 @@
-#include "board/DotImages.h"
+#include "Classes/board/DotImages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board/DotRandom.h"
+#include "Classes/board/DotRandom.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "board/GameAreaLayer.h"
+#include "Classes/board/GameAreaLayer.h"
 
-#include "board/BoardGeometry.h"
-#include "board/DotRandom.h"
-#include "board/GameDotConnectionSprite.h"
-#include "board/GameDotSprite.h"
-#include "services/AudioConfigUtil.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/DotRandom.h"
+#include "Classes/board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotSprite.h"
+#include "Classes/services/AudioConfigUtil.h"
 
 using namespace BoardGeometry;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Listener.h"
-#include "base/Ref.h"
-#include "scene/Layer.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Listener.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 // The board's touch handling in normal play: drawing a chain through dots of one colour, the
 // segments that show it, taking back the last step, and the notes of the chain.
-#include "board/BoardGeometry.h"
-#include "board/BoardTables.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotConnectionSprite.h"
-#include "board/GameDotSprite.h"
-#include "input/Touch.h"
-#include "kit/KdLog.h"
-#include "services/AudioConfigUtil.h"
-#include "services/AudioUtil.h"
-#include "services/VibrateUtil.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/BoardTables.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotSprite.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "Classes/services/AudioUtil.h"
+#include "Classes/services/VibrateUtil.h"
+#include "engine/input/Touch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // The end of a chain: removing its dots, collapsing and refilling their columns, and scoring.
-#include "actions/BasicActions.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "board/BoardGeometry.h"
-#include "board/BoardTables.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "scene/Label.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/BoardTables.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/scene/Label.h"
 
 #include <algorithm>
 #include <cstdio>

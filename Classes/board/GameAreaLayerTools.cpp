@@ -1,8 +1,8 @@
 // The board's side of the props: the single-dot and colour tools that wait for a tapped dot, and
 // the two reshuffles.
-#include "board/BoardGeometry.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
 
 using namespace BoardGeometry;
 

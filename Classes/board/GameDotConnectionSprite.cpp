@@ -1,8 +1,8 @@
-#include "board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotConnectionSprite.h"
 
-#include "board/DotImages.h"
-#include "kit/KdLog.h"
-#include "resources/TextureCache.h"
+#include "Classes/board/DotImages.h"
+#include "Classes/kit/KdLog.h"
+#include "engine/resources/TextureCache.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Texture;

@@ -1,13 +1,13 @@
-#include "board/GameDotSprite.h"
+#include "Classes/board/GameDotSprite.h"
 
-#include "actions/BasicActions.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "actions/EaseBounceOut.h"
-#include "board/DotImages.h"
-#include "director/Director.h"
-#include "kit/KdLog.h"
-#include "resources/TextureCache.h"
+#include "Classes/board/DotImages.h"
+#include "Classes/kit/KdLog.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/director/Director.h"
+#include "engine/resources/TextureCache.h"
 
 namespace {
 

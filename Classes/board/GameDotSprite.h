@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "scene/Sprite.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class ActionInterval;

@@ -1,10 +1,10 @@
-#include "kit/KdAbstractButton.h"
+#include "Classes/kit/KdAbstractButton.h"
 
-#include "director/Director.h"
-#include "input/Touch.h"
-#include "kit/KdLog.h"
-#include "kit/ResourceUtil.h"
-#include "resources/Texture.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/resources/Texture.h"
 
 #include <cmath>
 

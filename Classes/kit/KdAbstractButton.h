@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/Listener.h"
-#include "base/Ref.h"
-#include "input/TouchDelegate.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/base/Listener.h"
+#include "engine/base/Ref.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <vector>
 

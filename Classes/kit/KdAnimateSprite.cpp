@@ -1,9 +1,9 @@
-#include "kit/KdAnimateSprite.h"
+#include "Classes/kit/KdAnimateSprite.h"
 
-#include "actions/Animate.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "kit/KdLog.h"
+#include "Classes/kit/KdLog.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
 
 using engine::SpriteFrame;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Listener.h"
-#include "kit/KdTiledSprite.h"
+#include "Classes/kit/KdTiledSprite.h"
+#include "engine/base/Listener.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "kit/KdAudioControlButton.h"
+#include "Classes/kit/KdAudioControlButton.h"
 
 KdAudioControlButton::KdAudioControlButton(int priority) : KdAbstractButton(priority) {
     isClickable = true;

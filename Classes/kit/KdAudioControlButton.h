@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KdAbstractButton.h"
+#include "Classes/kit/KdAbstractButton.h"
 
 // A two-frame toggle whose frame its owner chooses (the settings screen: 0 on, 1 off); it never
 // changes its frame by itself and follows the base press rules.

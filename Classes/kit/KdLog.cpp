@@ -1,6 +1,6 @@
-#include "kit/KdLog.h"
+#include "Classes/kit/KdLog.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "kit/KdScaleButton.h"
+#include "Classes/kit/KdScaleButton.h"
 
-#include "actions/BasicActions.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "kit/ResourceUtil.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
 
 KdScaleButton::KdScaleButton(float halfDuration, float scale, int priority)
     : KdAbstractButton(priority), duration(halfDuration), pressScale(scale) {}

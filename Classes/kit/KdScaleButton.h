@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KdAbstractButton.h"
+#include "Classes/kit/KdAbstractButton.h"
 
 namespace engine {
 class SpriteFrame;

@@ -1,4 +1,4 @@
-#include "kit/KdTiledButton.h"
+#include "Classes/kit/KdTiledButton.h"
 
 namespace {
 constexpr int kNormalFrame = 0;

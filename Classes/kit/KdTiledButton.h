@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KdAbstractButton.h"
+#include "Classes/kit/KdAbstractButton.h"
 
 // The button of every screen: frame 0 normal, 1 pressed while a finger is down on it, and with
 // a third frame, 2 while it is switched off. Only leaving the box drops a press.

@@ -1,4 +1,4 @@
-#include "kit/KdTiledSprite.h"
+#include "Classes/kit/KdTiledSprite.h"
 
 #include <cassert>
 

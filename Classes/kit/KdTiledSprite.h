@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Ref.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "kit/ResourceUtil.h"
+#include "Classes/kit/ResourceUtil.h"
 
-#include "resources/TextureCache.h"
+#include "engine/resources/TextureCache.h"
 
 using engine::Texture;
 using engine::TextureCache;

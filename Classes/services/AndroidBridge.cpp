@@ -1,8 +1,8 @@
-#include "services/AndroidBridge.h"
+#include "Classes/services/AndroidBridge.h"
 
-#include "kit/KdLog.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
 
 namespace {
 

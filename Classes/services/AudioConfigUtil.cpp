@@ -1,6 +1,6 @@
-#include "services/AudioConfigUtil.h"
+#include "Classes/services/AudioConfigUtil.h"
 
-#include "storage/StoredSettings.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "services/AudioUtil.h"
+#include "Classes/services/AudioUtil.h"
 
-#include "audio/SoundEngine.h"
-#include "services/AudioConfigUtil.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "engine/audio/SoundEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "services/CrossUtil.h"
+#include "Classes/services/CrossUtil.h"
 
-#include "services/AndroidBridge.h"
+#include "Classes/services/AndroidBridge.h"
 
 void CrossUtil::rank() {
     AndroidBridge::showLeardboard();

@@ -1,9 +1,9 @@
-#include "services/DBUtil.h"
+#include "Classes/services/DBUtil.h"
 
-#include "kit/KdLog.h"
-#include "services/DatabaseFile.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/DatabaseFile.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ScoreInfo.h"
+#include "Classes/services/ScoreInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "services/DatabaseFile.h"
+#include "Classes/services/DatabaseFile.h"
 
-#include "kit/KdLog.h"
-#include "resources/FileUtils.h"
-#include "services/DBUtil.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/DBUtil.h"
+#include "engine/resources/FileUtils.h"
 
 #include <cstdio>
 #include <fcntl.h>

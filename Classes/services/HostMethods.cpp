@@ -1,4 +1,4 @@
-#include "services/HostMethods.h"
+#include "Classes/services/HostMethods.h"
 
 #include <utility>
 

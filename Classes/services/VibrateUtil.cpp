@@ -1,8 +1,8 @@
-#include "services/VibrateUtil.h"
+#include "Classes/services/VibrateUtil.h"
 
-#include "kit/KdLog.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
+#include "Classes/kit/KdLog.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
 
 void VibrateUtil::vibrate() {
     if (HostMethods::instance().call(HostMethodTable::vibrate))

@@ -6,7 +6,7 @@
 //     bare_startup RESOURCES_DIR
 //
 // It prints one line: "bare start-up T ms: init I, fonts F, sounds S, images P, first frame D".
-#include "app/GameResources.h"
+#include "Classes/app/GameResources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

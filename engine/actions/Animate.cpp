@@ -1,7 +1,7 @@
-#include "actions/Animate.h"
+#include "engine/actions/Animate.h"
 
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "actions/BasicActions.h"
+#include "engine/actions/BasicActions.h"
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 #include <cmath>
 

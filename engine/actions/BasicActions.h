@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/Action.h"
-#include "base/Geometry.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
 
 #include <cstdint>
 

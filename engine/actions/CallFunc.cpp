@@ -1,4 +1,4 @@
-#include "actions/CallFunc.h"
+#include "engine/actions/CallFunc.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/Action.h"
-#include "base/Listener.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Listener.h"
 
 namespace engine {
 

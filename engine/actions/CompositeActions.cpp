@@ -1,4 +1,4 @@
-#include "actions/CompositeActions.h"
+#include "engine/actions/CompositeActions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "actions/EaseBounceOut.h"
+#include "engine/actions/EaseBounceOut.h"
 
 namespace engine {
 

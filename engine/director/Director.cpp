@@ -1,10 +1,10 @@
-#include "director/Director.h"
+#include "engine/director/Director.h"
 
-#include "base/AutoreleasePool.h"
-#include "director/TransitionFade.h"
-#include "platform/Platform.h"
-#include "resources/TextureCache.h"
-#include "scene/Scene.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 

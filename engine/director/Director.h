@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "director/Scheduler.h"
-#include "input/KeypadDispatcher.h"
-#include "input/TouchDispatcher.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Scheduler.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "director/Scheduler.h"
+#include "engine/director/Scheduler.h"
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 

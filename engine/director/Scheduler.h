@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/ActionManager.h"
-#include "base/Listener.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Listener.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "director/TransitionFade.h"
+#include "engine/director/TransitionFade.h"
 
-#include "actions/BasicActions.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "director/Director.h"
-#include "scene/ColorLayer.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/director/Director.h"
+#include "engine/scene/ColorLayer.h"
 
 namespace engine {
 

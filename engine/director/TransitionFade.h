@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "input/IMEDispatcher.h"
+#include "engine/input/IMEDispatcher.h"
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <algorithm>
 

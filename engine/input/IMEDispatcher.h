@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "input/KeypadDispatcher.h"
+#include "engine/input/KeypadDispatcher.h"
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <algorithm>
 

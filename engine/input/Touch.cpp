@@ -1,4 +1,4 @@
-#include "input/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 

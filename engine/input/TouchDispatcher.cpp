@@ -1,7 +1,7 @@
-#include "input/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
-#include "input/Touch.h"
-#include "input/TouchDelegate.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDelegate.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "platform/Image.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
-#include "platform/FontRasterizer.h"
-#include "platform/HostServices.h"
-#include "platform/ImageDecoder.h"
-#include "platform/Renderer.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/FontRasterizer.h"
+#include "engine/platform/HostServices.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine::platform {
 

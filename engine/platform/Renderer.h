@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Color.h"
-#include "base/Geometry.h"
-#include "platform/Image.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "resources/FileUtils.h"
+#include "engine/resources/FileUtils.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "resources/Texture.h"
+#include "engine/resources/Texture.h"
 
-#include "platform/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Renderer.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "resources/TextureCache.h"
+#include "engine/resources/TextureCache.h"
 
-#include "base/Log.h"
-#include "platform/Platform.h"
-#include "resources/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/FileUtils.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Listener.h"
-#include "base/Ref.h"
-#include "platform/Image.h"
-#include "resources/Texture.h"
+#include "engine/base/Listener.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Image.h"
+#include "engine/resources/Texture.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "scene/ColorLayer.h"
+#include "engine/scene/ColorLayer.h"
 
-#include "director/Director.h"
-#include "platform/Renderer.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "scene/Label.h"
+#include "engine/scene/Label.h"
 
-#include "platform/Platform.h"
-#include "resources/Texture.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Texture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "scene/Layer.h"
+#include "engine/scene/Layer.h"
 
-#include "director/Director.h"
-#include "input/TouchDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 

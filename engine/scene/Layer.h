@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/KeypadDispatcher.h"
-#include "input/TouchDelegate.h"
-#include "scene/Node.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

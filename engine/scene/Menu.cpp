@@ -1,7 +1,7 @@
-#include "scene/Menu.h"
+#include "engine/scene/Menu.h"
 
-#include "input/Touch.h"
-#include "scene/MenuItem.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/MenuItem.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "scene/MenuItem.h"
+#include "engine/scene/MenuItem.h"
 
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Listener.h"
-#include "scene/Node.h"
+#include "engine/base/Listener.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 

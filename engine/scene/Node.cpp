@@ -1,10 +1,10 @@
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
-#include "actions/Action.h"
-#include "actions/ActionManager.h"
-#include "director/Director.h"
-#include "director/Scheduler.h"
-#include "input/Touch.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/input/Touch.h"
 
 #include <algorithm>
 #include <cmath>

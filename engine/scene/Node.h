@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Color.h"
-#include "base/Geometry.h"
-#include "base/Listener.h"
-#include "base/Ref.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Listener.h"
+#include "engine/base/Ref.h"
 
 #include <limits>
 #include <vector>

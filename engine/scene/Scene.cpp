@@ -1,6 +1,6 @@
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
-#include "director/Director.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
-#include "platform/Renderer.h"
-#include "resources/Texture.h"
-#include "resources/TextureCache.h"
-#include "scene/SpriteFrame.h"
+#include "engine/platform/Renderer.h"
+#include "engine/resources/Texture.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Ref.h"
-#include "scene/Node.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrame.h"
 
-#include "resources/Texture.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 

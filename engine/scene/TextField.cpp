@@ -1,6 +1,6 @@
-#include "scene/TextField.h"
+#include "engine/scene/TextField.h"
 
-#include "platform/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

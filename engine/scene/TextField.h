@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/IMEDispatcher.h"
-#include "scene/Label.h"
+#include "engine/input/IMEDispatcher.h"
+#include "engine/scene/Label.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "storage/StoredSettings.h"
+#include "engine/storage/StoredSettings.h"
 
-#include "base/Log.h"
-#include "resources/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 
 #include <tinyxml2.h>
 

@@ -1,9 +1,9 @@
-#include "desktop/AppLifecycle.h"
+#include "host/desktop/AppLifecycle.h"
 
-#include "app/GameApplication.h"
-#include "director/Director.h"
-#include "platform/Application.h"
-#include "resources/TextureCache.h"
+#include "Classes/app/GameApplication.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/TextureCache.h"
 
 AppLifecycle::AppLifecycle() = default;
 

@@ -1,7 +1,7 @@
-#include "desktop/DesktopHost.h"
+#include "host/desktop/DesktopHost.h"
 
-#include "director/Director.h"
-#include "input/IMEDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/input/IMEDispatcher.h"
 
 #include <SDL.h>
 

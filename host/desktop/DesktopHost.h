@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backends/sdl/SdlInput.h"
-#include "platform/HostServices.h"
+#include "engine/backends/sdl/SdlInput.h"
+#include "engine/platform/HostServices.h"
 
 // What the engine asks of the desktop program: the soft keyboard is SDL's text input (there
 // is no keyboard on screen, so the rectangle it reports covers nothing), and quitting ends the

@@ -1,9 +1,9 @@
-#include "desktop/DesktopHostMethods.h"
+#include "host/desktop/DesktopHostMethods.h"
 
-#include "base/Log.h"
-#include "services/DatabaseFile.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
+#include "Classes/services/DatabaseFile.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/Haptics.h"
-#include "desktop/HostRecords.h"
+#include "host/desktop/Haptics.h"
+#include "host/desktop/HostRecords.h"
 
 #include <SDL.h>
 

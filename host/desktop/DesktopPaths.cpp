@@ -1,6 +1,6 @@
-#include "desktop/DesktopPaths.h"
+#include "host/desktop/DesktopPaths.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 

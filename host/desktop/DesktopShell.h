@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backends/sdl/SdlInput.h"
-#include "desktop/AppLifecycle.h"
-#include "desktop/DesktopHost.h"
-#include "desktop/DesktopOptions.h"
-#include "desktop/DesktopPaths.h"
-#include "desktop/ReplayScript.h"
+#include "engine/backends/sdl/SdlInput.h"
+#include "host/desktop/AppLifecycle.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopOptions.h"
+#include "host/desktop/DesktopPaths.h"
+#include "host/desktop/ReplayScript.h"
 
 #include <chrono>
 #include <memory>

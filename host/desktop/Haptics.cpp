@@ -1,6 +1,6 @@
-#include "desktop/Haptics.h"
+#include "host/desktop/Haptics.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 constexpr float kStrength = 0.6f;

@@ -1,6 +1,6 @@
-#include "desktop/HostRecords.h"
+#include "host/desktop/HostRecords.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <tinyxml2.h>
 

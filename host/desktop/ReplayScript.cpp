@@ -1,6 +1,6 @@
-#include "desktop/ReplayScript.h"
+#include "host/desktop/ReplayScript.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/sdl/InputEvent.h"
+#include "engine/backends/sdl/InputEvent.h"
 
 #include <cstdio>
 #include <deque>

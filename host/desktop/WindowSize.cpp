@@ -1,4 +1,4 @@
-#include "desktop/WindowSize.h"
+#include "host/desktop/WindowSize.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
-#include "desktop/DesktopOptions.h"
-#include "desktop/DesktopShell.h"
+#include "host/desktop/DesktopOptions.h"
+#include "host/desktop/DesktopShell.h"
 
 #include <cstdio>
 

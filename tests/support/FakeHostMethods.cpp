@@ -1,7 +1,7 @@
-#include "support/FakeHostMethods.h"
+#include "tests/support/FakeHostMethods.h"
 
-#include "services/DatabaseFile.h"
-#include "services/HostMethods.h"
+#include "Classes/services/DatabaseFile.h"
+#include "Classes/services/HostMethods.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/HostMethodTable.h"
+#include "Classes/services/HostMethodTable.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backends/headless/HeadlessHost.h"
-#include "backends/headless/RecordingAudioDevice.h"
-#include "backends/headless/RecordingRenderer.h"
-#include "base/Geometry.h"
-#include "scene/Node.h"
-#include "support/FakeHostMethods.h"
+#include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/backends/headless/RecordingRenderer.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "tests/support/FakeHostMethods.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace testing_support {
 

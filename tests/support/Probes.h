@@ -1,9 +1,9 @@
 #pragma once
 
-#include "input/Touch.h"
-#include "input/TouchDelegate.h"
-#include "scene/Layer.h"
-#include "scene/Node.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
 #include <functional>
 #include <string>

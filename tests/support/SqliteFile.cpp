@@ -1,4 +1,4 @@
-#include "support/SqliteFile.h"
+#include "tests/support/SqliteFile.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "support/TestImages.h"
+#include "tests/support/TestImages.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

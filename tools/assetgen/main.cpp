@@ -4,13 +4,13 @@
 //
 //     assetgen <resource folder>
 
-#include "app/GameResources.h"
-#include "art/Backgrounds.h"
-#include "art/GamePictures.h"
-#include "draw/Fonts.h"
-#include "sheet/ContactSheet.h"
-#include "sound/Mp3Writer.h"
-#include "sound/Sounds.h"
+#include "Classes/app/GameResources.h"
+#include "tools/assetgen/art/Backgrounds.h"
+#include "tools/assetgen/art/GamePictures.h"
+#include "tools/assetgen/draw/Fonts.h"
+#include "tools/assetgen/sheet/ContactSheet.h"
+#include "tools/assetgen/sound/Mp3Writer.h"
+#include "tools/assetgen/sound/Sounds.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HostServices.h"
+#include "engine/platform/HostServices.h"
 
 namespace engine::backends {
 

@@ -1,6 +1,6 @@
-#include "backends/headless/OffscreenRenderer.h"
+#include "engine/backends/headless/OffscreenRenderer.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL_image.h>
 

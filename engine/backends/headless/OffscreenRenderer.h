@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/shared/SdlRenderer.h"
+#include "engine/backends/shared/SdlRenderer.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "backends/headless/RecordingAudioDevice.h"
+#include "engine/backends/headless/RecordingAudioDevice.h"
 
 namespace engine::backends {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "backends/headless/RecordingRenderer.h"
+#include "engine/backends/headless/RecordingRenderer.h"
 
 #include <utility>
 

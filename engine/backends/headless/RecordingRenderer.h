@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Renderer.h"
+#include "engine/platform/Renderer.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "backends/sdl/InputEvent.h"
+#include "engine/backends/sdl/InputEvent.h"
 
-#include "director/Director.h"
-#include "input/IMEDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/input/IMEDispatcher.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "backends/sdl/MixerAudioDevice.h"
+#include "engine/backends/sdl/MixerAudioDevice.h"
 
-#include "backends/sdl/SilentAudioDevice.h"
-#include "base/Log.h"
+#include "engine/backends/sdl/SilentAudioDevice.h"
+#include "engine/base/Log.h"
 
 namespace engine::backends {
 

@@ -1,6 +1,6 @@
-#include "backends/sdl/SdlInput.h"
+#include "engine/backends/sdl/SdlInput.h"
 
-#include "director/Director.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/SdlWindow.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL_image.h>
 

@@ -1,7 +1,7 @@
-#include "backends/shared/SdlImageDecoder.h"
+#include "engine/backends/shared/SdlImageDecoder.h"
 
-#include "backends/shared/SurfaceImage.h"
-#include "base/Log.h"
+#include "engine/backends/shared/SurfaceImage.h"
+#include "engine/base/Log.h"
 
 #include <SDL_image.h>
 #include <SDL_thread.h>

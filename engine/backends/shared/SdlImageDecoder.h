@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImageDecoder.h"
+#include "engine/platform/ImageDecoder.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "backends/shared/SdlRenderer.h"
+#include "engine/backends/shared/SdlRenderer.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::backends {
 

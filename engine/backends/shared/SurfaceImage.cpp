@@ -1,4 +1,4 @@
-#include "backends/shared/SurfaceImage.h"
+#include "engine/backends/shared/SurfaceImage.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Image.h"
+#include "engine/platform/Image.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "backends/shared/TtfFontRasterizer.h"
+#include "engine/backends/shared/TtfFontRasterizer.h"
 
-#include "backends/shared/SurfaceImage.h"
-#include "base/Log.h"
+#include "engine/backends/shared/SurfaceImage.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cctype>

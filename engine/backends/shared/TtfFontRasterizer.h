@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FontRasterizer.h"
+#include "engine/platform/FontRasterizer.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/SdlInput.h"
+#include "engine/backends/sdl/SdlInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "desktop/DesktopHostMethods.h"
+#include "host/desktop/DesktopHostMethods.h"
 
-#include "resources/FileUtils.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
+#include "engine/resources/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "desktop/DesktopHost.h"
+#include "host/desktop/DesktopHost.h"
 
-#include "input/IMEDispatcher.h"
+#include "engine/input/IMEDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/DesktopOptions.h"
+#include "host/desktop/DesktopOptions.h"
 
 #include <gtest/gtest.h>
 

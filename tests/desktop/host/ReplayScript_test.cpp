@@ -1,6 +1,6 @@
-#include "desktop/ReplayScript.h"
+#include "host/desktop/ReplayScript.h"
 
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs the real hue-chain program on a replayed chain and looks at its screenshots: the board
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled.
-#include "Picture.h"
+#include "tests/desktop/smoke/Picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "actions/BasicActions.h"
-#include "actions/CallFunc.h"
-#include "actions/CompositeActions.h"
-#include "actions/EaseBounceOut.h"
-#include "director/Director.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "audio/SoundEngine.h"
+#include "engine/audio/SoundEngine.h"
 
-#include "backends/headless/RecordingAudioDevice.h"
-#include "platform/Platform.h"
-#include "resources/FileUtils.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "engine/backends/headless/RecordingAudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

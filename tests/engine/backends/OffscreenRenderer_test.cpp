@@ -1,7 +1,7 @@
-#include "backends/headless/OffscreenRenderer.h"
-#include "backends/shared/SdlImageDecoder.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "engine/backends/headless/OffscreenRenderer.h"
+#include "engine/backends/shared/SdlImageDecoder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "backends/shared/SdlImageDecoder.h"
-#include "support/TempDir.h"
-#include "support/TestImages.h"
+#include "engine/backends/shared/SdlImageDecoder.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "backends/shared/TtfFontRasterizer.h"
-#include "support/LogCapture.h"
+#include "engine/backends/shared/TtfFontRasterizer.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

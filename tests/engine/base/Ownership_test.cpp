@@ -1,7 +1,7 @@
-#include "actions/BasicActions.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
-#include "support/Probes.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

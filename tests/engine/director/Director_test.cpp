@@ -1,7 +1,7 @@
-#include "director/Director.h"
-#include "director/TransitionFade.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "director/Director.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

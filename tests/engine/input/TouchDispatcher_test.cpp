@@ -1,9 +1,9 @@
-#include "director/Director.h"
-#include "director/TransitionFade.h"
-#include "input/TouchDispatcher.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
-#include "support/Probes.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

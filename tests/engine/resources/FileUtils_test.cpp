@@ -1,7 +1,7 @@
-#include "resources/FileUtils.h"
+#include "engine/resources/FileUtils.h"
 
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

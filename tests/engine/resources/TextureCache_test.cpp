@@ -1,13 +1,13 @@
-#include "resources/TextureCache.h"
+#include "engine/resources/TextureCache.h"
 
-#include "backends/headless/RecordingRenderer.h"
-#include "backends/shared/SdlImageDecoder.h"
-#include "base/AutoreleasePool.h"
-#include "platform/Platform.h"
-#include "resources/FileUtils.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
-#include "support/TestImages.h"
+#include "engine/backends/headless/RecordingRenderer.h"
+#include "engine/backends/shared/SdlImageDecoder.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "scene/Node.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "backends/headless/OffscreenRenderer.h"
-#include "resources/FileUtils.h"
-#include "scene/ColorLayer.h"
-#include "scene/Label.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "support/Harness.h"
-#include "support/TestImages.h"
+#include "engine/backends/headless/OffscreenRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

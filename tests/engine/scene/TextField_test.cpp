@@ -1,6 +1,6 @@
-#include "scene/Scene.h"
-#include "scene/TextField.h"
-#include "support/Harness.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TextField.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "storage/StoredSettings.h"
+#include "engine/storage/StoredSettings.h"
 
-#include "resources/FileUtils.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "engine/resources/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

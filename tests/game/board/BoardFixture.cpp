@@ -1,16 +1,16 @@
-#include "game/board/BoardFixture.h"
+#include "tests/game/board/BoardFixture.h"
 
-#include "board/BoardGeometry.h"
-#include "board/DotImages.h"
-#include "board/DotRandom.h"
-#include "board/GameDotConnectionSprite.h"
-#include "board/GameDotSprite.h"
-#include "resources/TextureCache.h"
-#include "scene/Label.h"
-#include "scene/Scene.h"
-#include "services/AudioConfigUtil.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
+#include "Classes/board/BoardGeometry.h"
+#include "Classes/board/DotImages.h"
+#include "Classes/board/DotRandom.h"
+#include "Classes/board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotSprite.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 
 namespace board_testing {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "board/GameAreaLayer.h"
-#include "support/Harness.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "engine/base/Geometry.h"
+#include "tests/support/Harness.h"
 
 #include <array>
 #include <deque>

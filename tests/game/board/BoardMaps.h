@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/BoardFixture.h"
+#include "tests/game/board/BoardFixture.h"
 
 namespace board_testing {
 

@@ -1,13 +1,13 @@
 // The first board, its colour style, and which touches it claims.
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "game/board/BoardMaps.h"
-#include "resources/Texture.h"
-#include "scene/Label.h"
-#include "scene/Scene.h"
-#include "support/LogCapture.h"
-#include "support/Probes.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/director/Director.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "tests/game/board/BoardMaps.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 //
 // CI plays a fixed seed. By hand: HUE_BOARD_GESTURES=100000 HUE_BOARD_SEED=7 game_tests
 // --gtest_filter='GameAreaLayerGestures.*'
-#include "board/BoardTables.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotConnectionSprite.h"
-#include "board/GameDotSprite.h"
-#include "game/board/BoardFixture.h"
+#include "Classes/board/BoardTables.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotSprite.h"
+#include "tests/game/board/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

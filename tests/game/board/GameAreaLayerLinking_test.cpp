@@ -1,9 +1,9 @@
 // Drawing a chain: which dots link, how the segments are aimed, backtracking, loops, and notes.
-#include "board/BoardTables.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotConnectionSprite.h"
-#include "board/GameDotSprite.h"
-#include "game/board/BoardMaps.h"
+#include "Classes/board/BoardTables.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotConnectionSprite.h"
+#include "Classes/board/GameDotSprite.h"
+#include "tests/game/board/BoardMaps.h"
 
 #include <gtest/gtest.h>
 

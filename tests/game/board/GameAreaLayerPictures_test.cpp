@@ -1,8 +1,8 @@
 // Pictures of a board in each colour style in the middle of a chain, drawn by the software
 // renderer into the build tree's screenshots/ folder for people to look at.
-#include "backends/headless/OffscreenRenderer.h"
-#include "board/GameAreaLayer.h"
-#include "game/board/BoardMaps.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "engine/backends/headless/OffscreenRenderer.h"
+#include "tests/game/board/BoardMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Removing a chain: which dots fall where, the new dots, the points, the listeners and the label.
-#include "board/BoardTables.h"
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "game/board/BoardMaps.h"
-#include "scene/Label.h"
+#include "Classes/board/BoardTables.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/scene/Label.h"
+#include "tests/game/board/BoardMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The board tools of the props: arming, the tap that applies them, and the two reshuffles.
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "game/board/BoardMaps.h"
-#include "scene/Label.h"
-#include "support/Probes.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "tests/game/board/BoardMaps.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

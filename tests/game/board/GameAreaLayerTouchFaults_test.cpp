@@ -1,12 +1,12 @@
 // Touches that break off or overlap: cancels, second fingers, props and the round's end during a
 // chain, vibration, and a screen that is not 2 : 3.
-#include "board/GameAreaLayer.h"
-#include "board/GameDotSprite.h"
-#include "director/Director.h"
-#include "game/board/BoardMaps.h"
-#include "services/AudioConfigUtil.h"
-#include "support/LogCapture.h"
-#include "support/Probes.h"
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "engine/director/Director.h"
+#include "tests/game/board/BoardMaps.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

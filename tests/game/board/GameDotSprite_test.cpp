@@ -1,10 +1,10 @@
-#include "board/GameDotSprite.h"
+#include "Classes/board/GameDotSprite.h"
 
-#include "game/board/BoardFixture.h"
-#include "resources/Texture.h"
-#include "scene/Scene.h"
-#include "support/Harness.h"
-#include "support/LogCapture.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Scene.h"
+#include "tests/game/board/BoardFixture.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

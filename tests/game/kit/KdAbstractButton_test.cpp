@@ -1,12 +1,12 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdAudioControlButton.h"
-#include "kit/KdScaleButton.h"
-#include "kit/KdTiledButton.h"
-#include "kit/ResourceUtil.h"
-#include "support/LogCapture.h"
+#include "Classes/kit/KdAudioControlButton.h"
+#include "Classes/kit/KdScaleButton.h"
+#include "Classes/kit/KdTiledButton.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "tests/game/kit/KitStage.h"
+#include "tests/support/LogCapture.h"
 
-#include "resources/Texture.h"
-#include "scene/Node.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 

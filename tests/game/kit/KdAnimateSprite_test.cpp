@@ -1,10 +1,10 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdAnimateSprite.h"
-#include "kit/ResourceUtil.h"
-#include "support/LogCapture.h"
+#include "Classes/kit/KdAnimateSprite.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "tests/game/kit/KitStage.h"
+#include "tests/support/LogCapture.h"
 
-#include "actions/BasicActions.h"
-#include "scene/Node.h"
+#include "engine/actions/BasicActions.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdAudioControlButton.h"
+#include "Classes/kit/KdAudioControlButton.h"
+#include "tests/game/kit/KitStage.h"
 
 #include <gtest/gtest.h>
 

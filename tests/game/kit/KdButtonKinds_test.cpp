@@ -1,11 +1,11 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdAudioControlButton.h"
-#include "kit/KdScaleButton.h"
-#include "kit/KdTiledButton.h"
+#include "Classes/kit/KdAudioControlButton.h"
+#include "Classes/kit/KdScaleButton.h"
+#include "Classes/kit/KdTiledButton.h"
+#include "tests/game/kit/KitStage.h"
 
-#include "director/Director.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

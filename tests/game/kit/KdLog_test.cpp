@@ -1,5 +1,5 @@
-#include "kit/KdLog.h"
-#include "support/LogCapture.h"
+#include "Classes/kit/KdLog.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

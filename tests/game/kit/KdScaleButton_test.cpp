@@ -1,8 +1,8 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdScaleButton.h"
-#include "kit/ResourceUtil.h"
+#include "Classes/kit/KdScaleButton.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "tests/game/kit/KitStage.h"
 
-#include "scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdTiledButton.h"
+#include "Classes/kit/KdTiledButton.h"
+#include "tests/game/kit/KitStage.h"
 
 #include <gtest/gtest.h>
 

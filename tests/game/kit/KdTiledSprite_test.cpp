@@ -1,9 +1,9 @@
-#include "game/kit/KitStage.h"
-#include "kit/KdAnimateSprite.h"
-#include "kit/KdTiledSprite.h"
-#include "kit/ResourceUtil.h"
+#include "Classes/kit/KdAnimateSprite.h"
+#include "Classes/kit/KdTiledSprite.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "tests/game/kit/KitStage.h"
 
-#include "resources/Texture.h"
+#include "engine/resources/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/kit/KitStage.h"
+#include "tests/game/kit/KitStage.h"
 
-#include "base/Color.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "support/TestImages.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/TestImages.h"
 
 #include <algorithm>
 #include <vector>

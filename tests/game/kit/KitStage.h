@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "support/Harness.h"
-#include "support/Probes.h"
+#include "engine/base/Geometry.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/kit/KitStage.h"
-#include "kit/ResourceUtil.h"
-#include "support/LogCapture.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "tests/game/kit/KitStage.h"
+#include "tests/support/LogCapture.h"
 
-#include "resources/Texture.h"
-#include "resources/TextureCache.h"
-#include "scene/Sprite.h"
+#include "engine/resources/Texture.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

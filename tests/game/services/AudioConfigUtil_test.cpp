@@ -1,7 +1,7 @@
-#include "services/AudioConfigUtil.h"
-#include "storage/StoredSettings.h"
-#include "support/Harness.h"
-#include "support/LogCapture.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "engine/storage/StoredSettings.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

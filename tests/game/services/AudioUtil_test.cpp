@@ -1,9 +1,9 @@
-#include "app/GameResources.h"
-#include "resources/FileUtils.h"
-#include "services/AudioConfigUtil.h"
-#include "services/AudioUtil.h"
-#include "storage/StoredSettings.h"
-#include "support/Harness.h"
+#include "Classes/app/GameResources.h"
+#include "Classes/services/AudioConfigUtil.h"
+#include "Classes/services/AudioUtil.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/storage/StoredSettings.h"
+#include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/DBUtil.h"
-#include "services/DatabaseFile.h"
-#include "support/Harness.h"
-#include "support/LogCapture.h"
-#include "support/SqliteFile.h"
+#include "Classes/services/DBUtil.h"
+#include "Classes/services/DatabaseFile.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
 

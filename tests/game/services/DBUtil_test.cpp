@@ -1,7 +1,7 @@
-#include "DBUtilTestSupport.h"
+#include "tests/game/services/DBUtilTestSupport.h"
 
-#include "resources/FileUtils.h"
-#include "services/HostMethodTable.h"
+#include "Classes/services/HostMethodTable.h"
+#include "engine/resources/FileUtils.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "DBUtilTestSupport.h"
+#include "tests/game/services/DBUtilTestSupport.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
-#include "services/AndroidBridge.h"
-#include "services/CrossUtil.h"
-#include "services/DBUtil.h"
-#include "services/HostMethodTable.h"
-#include "services/HostMethods.h"
-#include "services/VibrateUtil.h"
-#include "support/Harness.h"
-#include "support/LogCapture.h"
+#include "Classes/services/AndroidBridge.h"
+#include "Classes/services/CrossUtil.h"
+#include "Classes/services/DBUtil.h"
+#include "Classes/services/HostMethodTable.h"
+#include "Classes/services/HostMethods.h"
+#include "Classes/services/VibrateUtil.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

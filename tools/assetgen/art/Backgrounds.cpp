@@ -1,7 +1,7 @@
-#include "art/Backgrounds.h"
+#include "tools/assetgen/art/Backgrounds.h"
 
-#include "art/Lettering.h"
-#include "art/Palette.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
 
 namespace {
 

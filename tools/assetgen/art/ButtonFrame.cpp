@@ -1,6 +1,6 @@
-#include "art/ButtonFrame.h"
+#include "tools/assetgen/art/ButtonFrame.h"
 
-#include "art/Palette.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/Canvas.h"
+#include "tools/assetgen/draw/Canvas.h"
 
 #include <functional>
 

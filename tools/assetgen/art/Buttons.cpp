@@ -1,8 +1,8 @@
-#include "art/Buttons.h"
+#include "tools/assetgen/art/Buttons.h"
 
-#include "art/Icons.h"
-#include "art/Lettering.h"
-#include "art/Palette.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
 
 Canvas wordButton(Fonts& fonts, int width, int frameHeight, Colour face, const std::string& word,
                   const IconPainter& icon) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "art/ButtonFrame.h"
-#include "draw/Fonts.h"
+#include "tools/assetgen/art/ButtonFrame.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 #include <string>
 

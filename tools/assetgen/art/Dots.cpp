@@ -1,6 +1,6 @@
-#include "art/Dots.h"
+#include "tools/assetgen/art/Dots.h"
 
-#include "art/Palette.h"
+#include "tools/assetgen/art/Palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/Canvas.h"
+#include "tools/assetgen/draw/Canvas.h"
 
 // Dots are 44 units across: the board's spacing of 96 is a 44-unit dot and a 52-unit gap, and
 // its touch area reaches 22 units (half a dot) past each side.

@@ -1,15 +1,15 @@
-#include "art/GamePictures.h"
+#include "tools/assetgen/art/GamePictures.h"
 
-#include "art/Backgrounds.h"
-#include "art/Buttons.h"
-#include "art/Dots.h"
-#include "art/Icons.h"
-#include "art/Lettering.h"
-#include "art/Palette.h"
-#include "art/PanelPictures.h"
-#include "art/PropButtons.h"
-#include "art/SettingsPictures.h"
-#include "art/ShopPictures.h"
+#include "tools/assetgen/art/Backgrounds.h"
+#include "tools/assetgen/art/Buttons.h"
+#include "tools/assetgen/art/Dots.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
+#include "tools/assetgen/art/PanelPictures.h"
+#include "tools/assetgen/art/PropButtons.h"
+#include "tools/assetgen/art/SettingsPictures.h"
+#include "tools/assetgen/art/ShopPictures.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "art/Icons.h"
+#include "tools/assetgen/art/Icons.h"
 
-#include "art/Palette.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draw/Canvas.h"
-#include "draw/Fonts.h"
+#include "tools/assetgen/draw/Canvas.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 // Small pictograms drawn into a square of edge `size` centred on `centre`, in one ink colour
 // unless they show dots (which carry their own colours).

@@ -1,6 +1,6 @@
-#include "art/Lettering.h"
+#include "tools/assetgen/art/Lettering.h"
 
-#include "art/Palette.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <algorithm>
 

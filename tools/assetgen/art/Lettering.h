@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draw/Canvas.h"
-#include "draw/Fonts.h"
+#include "tools/assetgen/draw/Canvas.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "art/Palette.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <array>
 

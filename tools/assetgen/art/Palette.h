@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/Colour.h"
+#include "tools/assetgen/draw/Colour.h"
 
 // The dot colour of a colour style (0 to 3) and colour type (0 to 4); other values give style 0
 // or type 0, as the board does.

@@ -1,7 +1,7 @@
-#include "art/PanelPictures.h"
+#include "tools/assetgen/art/PanelPictures.h"
 
-#include "art/Lettering.h"
-#include "art/Palette.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "art/ButtonFrame.h"
-#include "draw/Canvas.h"
-#include "draw/Fonts.h"
+#include "tools/assetgen/art/ButtonFrame.h"
+#include "tools/assetgen/draw/Canvas.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 #include <string>
 

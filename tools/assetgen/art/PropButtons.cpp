@@ -1,7 +1,7 @@
-#include "art/PropButtons.h"
+#include "tools/assetgen/art/PropButtons.h"
 
-#include "art/Icons.h"
-#include "art/Palette.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/Palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/ButtonFrame.h"
+#include "tools/assetgen/art/ButtonFrame.h"
 
 // A prop button: a round coloured badge with the prop's icon at the left, and on its right a
 // clear field where the round writes the count.

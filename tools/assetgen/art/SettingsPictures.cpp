@@ -1,10 +1,10 @@
-#include "art/SettingsPictures.h"
+#include "tools/assetgen/art/SettingsPictures.h"
 
-#include "art/ButtonFrame.h"
-#include "art/Dots.h"
-#include "art/Icons.h"
-#include "art/Lettering.h"
-#include "art/Palette.h"
+#include "tools/assetgen/art/ButtonFrame.h"
+#include "tools/assetgen/art/Dots.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "art/ShopPictures.h"
+#include "tools/assetgen/art/ShopPictures.h"
 
-#include "art/ButtonFrame.h"
-#include "art/Icons.h"
-#include "art/Lettering.h"
-#include "art/Palette.h"
-#include "art/PanelPictures.h"
+#include "tools/assetgen/art/ButtonFrame.h"
+#include "tools/assetgen/art/Icons.h"
+#include "tools/assetgen/art/Lettering.h"
+#include "tools/assetgen/art/Palette.h"
+#include "tools/assetgen/art/PanelPictures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draw/Canvas.h"
-#include "draw/Fonts.h"
+#include "tools/assetgen/draw/Canvas.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 // The shop panel, its three sale buttons standing on its lower edge and its close button in
 // the upper right corner.

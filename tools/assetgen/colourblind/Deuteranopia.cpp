@@ -1,4 +1,4 @@
-#include "colourblind/Deuteranopia.h"
+#include "tools/assetgen/colourblind/Deuteranopia.h"
 
 #include <algorithm>
 #include <cmath>

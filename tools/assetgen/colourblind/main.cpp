@@ -2,7 +2,7 @@
 //
 //     colourblind <input picture> <output PNG>
 
-#include "colourblind/Deuteranopia.h"
+#include "tools/assetgen/colourblind/Deuteranopia.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "draw/Canvas.h"
+#include "tools/assetgen/draw/Canvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "draw/Colour.h"
-#include "draw/Geometry.h"
-#include "draw/Shape.h"
+#include "tools/assetgen/draw/Colour.h"
+#include "tools/assetgen/draw/Geometry.h"
+#include "tools/assetgen/draw/Shape.h"
 
 #include <functional>
 #include <optional>

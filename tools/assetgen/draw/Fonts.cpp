@@ -1,4 +1,4 @@
-#include "draw/Fonts.h"
+#include "tools/assetgen/draw/Fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

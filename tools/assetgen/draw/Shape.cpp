@@ -1,4 +1,4 @@
-#include "draw/Shape.h"
+#include "tools/assetgen/draw/Shape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/Geometry.h"
+#include "tools/assetgen/draw/Geometry.h"
 
 #include <functional>
 #include <vector>

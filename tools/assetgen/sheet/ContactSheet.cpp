@@ -1,4 +1,4 @@
-#include "sheet/ContactSheet.h"
+#include "tools/assetgen/sheet/ContactSheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sound/Mp3Writer.h"
+#include "tools/assetgen/sound/Mp3Writer.h"
 
 #include <lame/lame.h>
 

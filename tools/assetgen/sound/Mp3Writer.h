@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/Synth.h"
+#include "tools/assetgen/sound/Synth.h"
 
 #include <string>
 

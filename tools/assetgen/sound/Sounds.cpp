@@ -1,4 +1,4 @@
-#include "sound/Sounds.h"
+#include "tools/assetgen/sound/Sounds.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "sound/Synth.h"
+#include "tools/assetgen/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>
