@@ -24,16 +24,16 @@
 
 namespace {
 
-constexpr const char* windowIconName = "window_icon.png";
-constexpr const char* contactSheetName = "contact_sheet.png";
-constexpr int jpegQuality = 90;
+constexpr const char* kWindowIconName = "window_icon.png";
+constexpr const char* kContactSheetName = "contact_sheet.png";
+constexpr int kJpegQuality = 90;
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 bool save(const Canvas& picture, const std::string& path) {
-    return endsWith(path, ".jpg") ? picture.saveJpeg(path, jpegQuality) : picture.savePng(path);
+    return endsWith(path, ".jpg") ? picture.saveJpeg(path, kJpegQuality) : picture.savePng(path);
 }
 
 // Every name the game loads must have a maker, and every maker a name the game loads.
@@ -71,8 +71,8 @@ bool writePictures(Fonts& fonts, const std::string& images, ContactSheet& sheet)
         sheet.add(name, picture);
     }
     const Canvas icon = windowIcon();
-    sheet.add(windowIconName, icon);
-    return save(icon, images + "/" + windowIconName);
+    sheet.add(kWindowIconName, icon);
+    return save(icon, images + "/" + kWindowIconName);
 }
 
 bool writeSounds(const std::string& root) {
@@ -140,7 +140,7 @@ bool generate(const std::string& root) {
         return false;
     }
     // A missing font leaves the words off the pictures; that must not pass unseen.
-    return save(sheet.render(fonts), root + "/" + contactSheetName) && fonts.healthy();
+    return save(sheet.render(fonts), root + "/" + kContactSheetName) && fonts.healthy();
 }
 
 } // namespace

@@ -6,33 +6,33 @@
 
 namespace {
 
-constexpr float margin = 3;
+constexpr float kMargin = 3;
 // How far the face stands above its lip, and so how far it sinks when pressed.
-constexpr float depth = 5;
+constexpr float kDepth = 5;
 
 } // namespace
 
-Colour pressedFace(Colour face) {
+Color pressedFace(Color face) {
     return darker(face, 0.16f);
 }
 
-void drawButtonFrame(Canvas& canvas, const Box& frame, Colour face, bool pressed,
+void drawButtonFrame(Canvas& canvas, const Box& frame, Color face, bool pressed,
                      const FaceContent& content) {
-    const Box outer{frame.x0 + margin, frame.y0 + margin, frame.x1 - margin, frame.y1 - margin};
-    const float radius = std::min(22.0f, (outer.height() - depth) * 0.34f);
+    const Box outer{frame.x0 + kMargin, frame.y0 + kMargin, frame.x1 - kMargin, frame.y1 - kMargin};
+    const float radius = std::min(22.0f, (outer.height() - kDepth) * 0.34f);
     const Shape whole = roundedBox(outer, radius);
     canvas.fill(moved(whole, {0, 1}), withAlpha(rgb(0, 0, 0), 0.35f), 4);
     canvas.fill(whole, darker(face, 0.42f));
 
-    const float sink = pressed ? depth - 1 : 0;
-    const Box top{outer.x0, outer.y0 + sink, outer.x1, outer.y1 - depth + sink};
+    const float sink = pressed ? kDepth - 1 : 0;
+    const Box top{outer.x0, outer.y0 + sink, outer.x1, outer.y1 - kDepth + sink};
     const Shape faceShape = roundedBox(top, radius);
-    const Colour tone = pressed ? pressedFace(face) : face;
+    const Color tone = pressed ? pressedFace(face) : face;
     canvas.fill(faceShape,
                 verticalGradient(top.y0, lighter(tone, 0.14f), top.y1, darker(tone, 0.06f)));
     // Light from above: a pressed face shows a thin shade along its top edge, a raised one a
     // thin highlight; either fades out by the middle of the face so that it has no hard end.
-    const Colour edgeTone = pressed ? withAlpha(rgb(0, 0, 0), 0.22f) : withAlpha(ui::white, 0.35f);
+    const Color edgeTone = pressed ? withAlpha(rgb(0, 0, 0), 0.22f) : withAlpha(ui::kWhite, 0.35f);
     canvas.fill(outline(inflated(faceShape, -1.5f), pressed ? 2.5f : 1.4f),
                 verticalGradient(top.y0, edgeTone, top.centre().y, withAlpha(edgeTone, 0)));
     if (content) {
@@ -40,7 +40,7 @@ void drawButtonFrame(Canvas& canvas, const Box& frame, Colour face, bool pressed
     }
 }
 
-Canvas stackedButton(int width, int frameHeight, Colour face, const FaceContent& content) {
+Canvas stackedButton(int width, int frameHeight, Color face, const FaceContent& content) {
     Canvas picture(width, 2 * frameHeight);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(frameHeight);

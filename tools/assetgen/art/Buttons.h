@@ -6,7 +6,7 @@
 #include <string>
 
 // A two-frame button with its word in bold white, and an icon before the word when given.
-Canvas wordButton(Fonts& fonts, int width, int frameHeight, Colour face, const std::string& word,
+Canvas wordButton(Fonts& fonts, int width, int frameHeight, Color face, const std::string& word,
                   const IconPainter& icon = {});
 
 // The back button: an arrow, no word.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Icons are designed on a 100 × 100 grid; Grid maps its points into the target square.
 struct Grid {
@@ -39,17 +39,17 @@ Shape arcArrow(const Grid& g, float radius, float from, float to, float width) {
     return unite(band, arrowHead(end, tangent, g(width * 1.6f), g(width * 1.25f)));
 }
 
-void litDot(Canvas& canvas, Vec2 c, float r, Colour colour, Colour rim) {
+void litDot(Canvas& canvas, Vec2 c, float r, Color color, Color rim) {
     canvas.fill(circle(c, r + std::max(1.5f, r * 0.16f)), rim);
     canvas.fill(circle(c, r), radialGradient(c - Vec2{r * 0.35f, r * 0.4f}, r * 1.6f,
-                                             lighter(colour, 0.25f), darker(colour, 0.1f)));
+                                             lighter(color, 0.25f), darker(color, 0.1f)));
 }
 
 } // namespace
 
 namespace icons {
 
-void clock(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void clock(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(outline(circle(g(50, 55), g(33)), g(10)), ink);
     canvas.fill(roundedBox({g(41, 6).x, g(41, 6).y, g(59, 15).x, g(59, 15).y}, g(3)), ink);
@@ -58,17 +58,17 @@ void clock(Canvas& canvas, Vec2 centre, float size, Colour ink) {
     canvas.fill(capsule(g(50, 55), g(64, 63), g(8)), ink);
 }
 
-void reshuffle(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void reshuffle(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
-    canvas.fill(arcArrow(g, 34, pi * 1.08f, pi * 1.78f, 10), ink);
-    canvas.fill(arcArrow(g, 34, pi * 0.08f, pi * 0.78f, 10), ink);
+    canvas.fill(arcArrow(g, 34, kPi * 1.08f, kPi * 1.78f, 10), ink);
+    canvas.fill(arcArrow(g, 34, kPi * 0.08f, kPi * 0.78f, 10), ink);
 }
 
-void oneDot(Canvas& canvas, Vec2 centre, float size, Colour ink, Colour dot) {
+void oneDot(Canvas& canvas, Vec2 centre, float size, Color ink, Color dot) {
     const Grid g(centre, size);
     litDot(canvas, g(50, 50), g(17), dot, ink);
     for (int i = 0; i < 4; ++i) {
-        const float a = pi / 4 + i * pi / 2;
+        const float a = kPi / 4 + i * kPi / 2;
         const Vec2 d{std::cos(a), std::sin(a)};
         const Vec2 tail = g(50, 50) + d * g(46);
         const Vec2 head = g(50, 50) + d * g(33);
@@ -77,63 +77,63 @@ void oneDot(Canvas& canvas, Vec2 centre, float size, Colour ink, Colour dot) {
     }
 }
 
-void oneColour(Canvas& canvas, Vec2 centre, float size, Colour ink, Colour dot) {
+void oneColor(Canvas& canvas, Vec2 centre, float size, Color ink, Color dot) {
     const Grid g(centre, size);
     for (const Vec2 at : {g(29, 29), g(71, 29), g(29, 71), g(71, 71)}) {
         litDot(canvas, at, g(16), dot, ink);
     }
 }
 
-void twoColours(Canvas& canvas, Vec2 centre, float size, Colour ink, Colour first, Colour second) {
+void twoColors(Canvas& canvas, Vec2 centre, float size, Color ink, Color first, Color second) {
     const Grid g(centre, size);
-    canvas.fill(arcArrow(g, 41, pi * 1.12f, pi * 1.72f, 8), ink);
-    canvas.fill(arcArrow(g, 41, pi * 0.12f, pi * 0.72f, 8), ink);
+    canvas.fill(arcArrow(g, 41, kPi * 1.12f, kPi * 1.72f, 8), ink);
+    canvas.fill(arcArrow(g, 41, kPi * 0.12f, kPi * 0.72f, 8), ink);
     litDot(canvas, g(34, 50), g(13), first, ink);
     litDot(canvas, g(66, 50), g(13), second, ink);
 }
 
-void plusFive(Canvas& canvas, Fonts& fonts, Vec2 centre, float size, Colour ink) {
+void plusFive(Canvas& canvas, Fonts& fonts, Vec2 centre, float size, Color ink) {
     const int px = fonts.fittingSize("+5", static_cast<int>(size * 0.78f),
                                      static_cast<int>(size * 0.95f), Weight::Bold);
     fonts.draw(canvas, "+5", centre, px, Weight::Bold, ink);
 }
 
-void buyDots(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void buyDots(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
-    litDot(canvas, g(50, 50), g(36), ui::amber, ink);
+    litDot(canvas, g(50, 50), g(36), ui::kAmber, ink);
     canvas.fill(capsule(g(35, 50), g(65, 50), g(11)), ink);
     canvas.fill(capsule(g(50, 35), g(50, 65), g(11)), ink);
 }
 
-void chain(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void chain(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(capsule(g(24, 62), g(76, 38), g(12)), ink);
     canvas.fill(circle(g(24, 62), g(19)), ink);
     canvas.fill(circle(g(76, 38), g(19)), ink);
 }
 
-void star(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void star(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     std::vector<Vec2> corners;
     for (int i = 0; i < 10; ++i) {
-        const float a = -pi / 2 + i * pi / 5;
+        const float a = -kPi / 2 + i * kPi / 5;
         const float r = i % 2 == 0 ? g(47) : g(20);
         corners.push_back(g(50, 53) + Vec2{std::cos(a), std::sin(a)} * r);
     }
     canvas.fill(inflated(polygon(corners), g(2)), ink);
 }
 
-void play(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void play(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(inflated(polygon({g(30, 18), g(80, 50), g(30, 82)}), g(4)), ink);
 }
 
-void restart(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void restart(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
-    canvas.fill(arcArrow(g, 32, pi * -0.35f, pi * 1.35f, 11), ink);
+    canvas.fill(arcArrow(g, 32, kPi * -0.35f, kPi * 1.35f, 11), ink);
 }
 
-void home(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void home(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(inflated(polygon({g(50, 12), g(90, 48), g(10, 48)}), g(3)), ink);
     const Shape walls = roundedBox({g(22, 44).x, g(22, 44).y, g(78, 88).x, g(78, 88).y}, g(4));
@@ -141,25 +141,25 @@ void home(Canvas& canvas, Vec2 centre, float size, Colour ink) {
     canvas.fill(subtract(walls, door), ink);
 }
 
-void backArrow(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void backArrow(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(capsule(g(40, 50), g(82, 50), g(14)), ink);
     canvas.fill(inflated(polygon({g(14, 50), g(46, 22), g(46, 78)}), g(3)), ink);
 }
 
-void check(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void check(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(capsule(g(20, 52), g(42, 74), g(14)), ink);
     canvas.fill(capsule(g(42, 74), g(82, 30), g(14)), ink);
 }
 
-void cross(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void cross(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(capsule(g(24, 24), g(76, 76), g(14)), ink);
     canvas.fill(capsule(g(76, 24), g(24, 76), g(14)), ink);
 }
 
-void trophy(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void trophy(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     const Shape cup =
         intersect(circle(g(50, 22), g(36)),
@@ -171,18 +171,18 @@ void trophy(Canvas& canvas, Vec2 centre, float size, Colour ink) {
     canvas.fill(roundedBox({g(30, 74).x, g(30, 74).y, g(70, 88).x, g(70, 88).y}, g(3)), ink);
 }
 
-void gear(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void gear(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     Shape wheel = circle(g(50, 50), g(30));
     for (int i = 0; i < 8; ++i) {
-        const float a = i * pi / 4;
+        const float a = i * kPi / 4;
         const Vec2 d{std::cos(a), std::sin(a)};
         wheel = unite(wheel, capsule(g(50, 50) + d * g(28), g(50, 50) + d * g(40), g(16)));
     }
     canvas.fill(subtract(wheel, circle(g(50, 50), g(13))), ink);
 }
 
-void globe(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void globe(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     const Shape ball = circle(g(50, 50), g(40));
     canvas.fill(outline(ball, g(8)), ink);
@@ -193,7 +193,7 @@ void globe(Canvas& canvas, Vec2 centre, float size, Colour ink) {
     canvas.fill(intersect(meridians, ball), ink);
 }
 
-void pencil(Canvas& canvas, Vec2 centre, float size, Colour ink) {
+void pencil(Canvas& canvas, Vec2 centre, float size, Color ink) {
     const Grid g(centre, size);
     canvas.fill(capsule(g(30, 70), g(74, 26), g(18)), ink);
     canvas.fill(inflated(polygon({g(14, 86), g(20, 64), g(36, 80)}), g(2)), ink);

@@ -5,17 +5,17 @@
 #include <algorithm>
 
 void shadowedText(Fonts& fonts, Canvas& canvas, const std::string& text, Vec2 anchor, int size,
-                  Weight weight, Colour colour, Align align) {
+                  Weight weight, Color color, Align align) {
     const float drop = std::max(1.0f, size / 18.0f);
-    fonts.draw(canvas, text, anchor + Vec2{0, drop}, size, weight, ui::shadow, align);
-    fonts.draw(canvas, text, anchor, size, weight, colour, align);
+    fonts.draw(canvas, text, anchor + Vec2{0, drop}, size, weight, ui::kShadow, align);
+    fonts.draw(canvas, text, anchor, size, weight, color, align);
 }
 
 Canvas headingPicture(Fonts& fonts, const std::string& text, int width, int height, int size,
-                      Colour colour) {
+                      Color color) {
     Canvas picture(width, height);
     const int fitted = fonts.fittingSize(text, size, width - 8, Weight::Bold);
-    shadowedText(fonts, picture, text, {width / 2.0f, height / 2.0f}, fitted, Weight::Bold, colour);
+    shadowedText(fonts, picture, text, {width / 2.0f, height / 2.0f}, fitted, Weight::Bold, color);
     return picture;
 }
 
@@ -24,9 +24,9 @@ Canvas titlePicture(Fonts& fonts, const std::string& text) {
     // mirror image on the right.
     Canvas title(360, 72);
     const int size = fonts.fittingSize(text, 46, 352, Weight::Bold);
-    shadowedText(fonts, title, text, {180, 28}, size, Weight::Bold, ui::white);
+    shadowedText(fonts, title, text, {180, 28}, size, Weight::Bold, ui::kWhite);
     for (int i = 0; i < 5; ++i) {
-        title.fill(circle({180.0f + (i - 2) * 18.0f, 63}, 4.5f), dotColour(0, i));
+        title.fill(circle({180.0f + (i - 2) * 18.0f, 63}, 4.5f), dotColor(0, i));
     }
     return title;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 // The rounded, dark, rimmed box every panel of the game is drawn as.
-void drawPanel(Canvas& canvas, const Box& box, float radius, Colour fill);
+void drawPanel(Canvas& canvas, const Box& box, float radius, Color fill);
 
 // A caption box of the end panel ("This round", "Best"): the word at the top and a clear field
 // below it for the number the panel writes there.
@@ -19,7 +19,7 @@ Canvas scoreListPanel();
 
 // A purchase panel picture: the prop's badge and name, and what it does in two short lines.
 Canvas propDescription(Fonts& fonts, const std::string& name, const std::string& line1,
-                       const std::string& line2, Colour badge, const IconPainter& icon);
+                       const std::string& line2, Color badge, const IconPainter& icon);
 
 // The not-enough-dots message: a dialog box whose lower part holds its two buttons.
 Canvas notEnoughDots(Fonts& fonts);

@@ -7,43 +7,43 @@ namespace {
 
 // 120 × 72 frames. The buttons stand 124 units apart along y = 45; each count label is placed
 // 22 to 37 units right of its button's centre (x 82 to 97 of the frame), on the field.
-constexpr int width = 120;
-constexpr int frameHeight = 72;
+constexpr int kWidth = 120;
+constexpr int kFrameHeight = 72;
 
-void drawPropFrame(Canvas& c, float y0, bool pressed, Colour badge, float badgeX, float radius,
+void drawPropFrame(Canvas& c, float y0, bool pressed, Color badge, float badgeX, float radius,
                    const IconPainter& icon) {
     const float sink = pressed ? 3 : 0;
-    const float cy = y0 + frameHeight / 2.0f + sink;
-    const Shape field = roundedBox({badgeX, cy - 21, width - 3.0f, cy + 21}, 21);
+    const float cy = y0 + kFrameHeight / 2.0f + sink;
+    const Shape field = roundedBox({badgeX, cy - 21, kWidth - 3.0f, cy + 21}, 21);
     c.fill(moved(field, {0, 2}), withAlpha(rgb(0, 0, 0), 0.3f), 4);
-    c.fill(field, pressed ? darker(ui::panel, 0.3f) : ui::panel);
-    c.fill(outline(field, 1.5f), ui::panelRim);
+    c.fill(field, pressed ? darker(ui::kPanel, 0.3f) : ui::kPanel);
+    c.fill(outline(field, 1.5f), ui::kPanelRim);
 
-    const Colour tone = pressed ? pressedFace(badge) : badge;
+    const Color tone = pressed ? pressedFace(badge) : badge;
     const Vec2 centre{badgeX, cy};
     c.fill(circle(centre + Vec2{0, 2}, radius), withAlpha(rgb(0, 0, 0), 0.35f), 4);
     c.fill(circle(centre, radius),
            radialGradient(centre - Vec2{radius * 0.4f, radius * 0.5f}, radius * 1.7f,
                           lighter(tone, 0.25f), darker(tone, 0.12f)));
-    c.fill(outline(circle(centre, radius - 1), 2), withAlpha(ui::white, pressed ? 0.35f : 0.6f));
-    icon(c, centre, radius * 1.25f, ui::white);
+    c.fill(outline(circle(centre, radius - 1), 2), withAlpha(ui::kWhite, pressed ? 0.35f : 0.6f));
+    icon(c, centre, radius * 1.25f, ui::kWhite);
 }
 
-Canvas propPicture(Colour badge, float badgeX, float radius, const IconPainter& icon) {
-    Canvas picture(width, 2 * frameHeight);
+Canvas propPicture(Color badge, float badgeX, float radius, const IconPainter& icon) {
+    Canvas picture(kWidth, 2 * kFrameHeight);
     drawPropFrame(picture, 0, false, badge, badgeX, radius, icon);
-    drawPropFrame(picture, frameHeight, true, badge, badgeX, radius, icon);
+    drawPropFrame(picture, kFrameHeight, true, badge, badgeX, radius, icon);
     return picture;
 }
 
 } // namespace
 
-Canvas propButton(Colour badge, const IconPainter& icon) {
+Canvas propButton(Color badge, const IconPainter& icon) {
     return propPicture(badge, 31, 27, icon);
 }
 
 Canvas buyDotsButton() {
-    return propPicture(ui::green, 27, 23, [](Canvas& c, Vec2 at, float size, Colour ink) {
+    return propPicture(ui::kGreen, 27, 23, [](Canvas& c, Vec2 at, float size, Color ink) {
         icons::buyDots(c, at, size, ink);
     });
 }

@@ -33,15 +33,15 @@ void spanWeights(float from, float to, int limit, int& first, std::vector<float>
 
 } // namespace
 
-Paint solid(Colour c) {
+Paint solid(Color c) {
     return [c](Vec2) { return c; };
 }
 
-Paint verticalGradient(float y0, Colour c0, float y1, Colour c1) {
+Paint verticalGradient(float y0, Color c0, float y1, Color c1) {
     return [=](Vec2 p) { return mix(c0, c1, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
 }
 
-Paint radialGradient(Vec2 centre, float radius, Colour c0, Colour c1) {
+Paint radialGradient(Vec2 centre, float radius, Color c0, Color c1) {
     return
         [=](Vec2 p) { return mix(c0, c1, std::clamp((p - centre).length() / radius, 0.0f, 1.0f)); };
 }
@@ -74,19 +74,19 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float softness) {
             if (coverage <= 0) {
                 continue;
             }
-            const Colour c = paint(p);
+            const Color c = paint(p);
             const float a = c.a * coverage;
             blend(x, y, {c.r * a, c.g * a, c.b * a, a});
         }
     }
 }
 
-void Canvas::fill(const Shape& shape, Colour colour, float softness) {
-    fill(shape, solid(colour), softness);
+void Canvas::fill(const Shape& shape, Color color, float softness) {
+    fill(shape, solid(color), softness);
 }
 
 void Canvas::fillMask(const std::vector<float>& mask, int maskWidth, int maskHeight, int x, int y,
-                      Colour colour) {
+                      Color color) {
     for (int my = 0; my < maskHeight; ++my) {
         const int ty = y + my;
         if (ty < 0 || ty >= height_) {
@@ -98,8 +98,8 @@ void Canvas::fillMask(const std::vector<float>& mask, int maskWidth, int maskHei
             if (tx < 0 || tx >= width_ || coverage <= 0) {
                 continue;
             }
-            const float a = colour.a * coverage;
-            blend(tx, ty, {colour.r * a, colour.g * a, colour.b * a, a});
+            const float a = color.a * coverage;
+            blend(tx, ty, {color.r * a, color.g * a, color.b * a, a});
         }
     }
 }
@@ -161,7 +161,7 @@ void Canvas::draw(const Canvas& picture, float x, float y, float scale) {
     }
 }
 
-Colour Canvas::pixel(int x, int y) const {
+Color Canvas::pixel(int x, int y) const {
     const Premultiplied& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
     if (p.a <= 0) {
         return {0, 0, 0, 0};
@@ -169,7 +169,7 @@ Colour Canvas::pixel(int x, int y) const {
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
-void Canvas::setPixel(int x, int y, Colour c) {
+void Canvas::setPixel(int x, int y, Color c) {
     pixels_[static_cast<std::size_t>(y) * width_ + x] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
@@ -183,7 +183,7 @@ bool Canvas::savePng(const std::string& path) const {
     for (int y = 0; y < height_; ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width_; ++x) {
-            const Colour c = pixel(x, y);
+            const Color c = pixel(x, y);
             const std::uint8_t alpha = toByte(c.a);
             // Fully transparent pixels are stored as transparent black, so that equal
             // pictures give equal files.

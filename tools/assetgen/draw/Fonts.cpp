@@ -55,7 +55,7 @@ int Fonts::fittingSize(const std::string& text, int size, int maxWidth, Weight w
 }
 
 void Fonts::draw(Canvas& canvas, const std::string& text, Vec2 anchor, int size, Weight weight,
-                 Colour colour, Align align) {
+                 Color color, Align align) {
     TTF_Font* f = font(size, weight);
     if (!f || text.empty()) {
         return;
@@ -86,6 +86,6 @@ void Fonts::draw(Canvas& canvas, const std::string& text, Vec2 anchor, int size,
                        : align == Align::Centre ? anchor.x - rgba->w / 2.0f
                                                 : anchor.x - rgba->w;
     canvas.fillMask(mask, rgba->w, rgba->h, static_cast<int>(std::lround(left)),
-                    static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), colour);
+                    static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), color);
     SDL_FreeSurface(rgba);
 }

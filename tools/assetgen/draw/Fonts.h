@@ -30,7 +30,7 @@ public:
     // Draws UTF-8 text whose capital letters are centred on anchor.y; anchor.x is the left
     // end, the middle or the right end by `align`.
     void draw(Canvas& canvas, const std::string& text, Vec2 anchor, int size, Weight weight,
-              Colour colour, Align align = Align::Centre);
+              Color color, Align align = Align::Centre);
 
 private:
     TTF_Font* font(int size, Weight weight);

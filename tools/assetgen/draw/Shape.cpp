@@ -8,7 +8,7 @@
 namespace {
 
 // One pixel of margin around every shape, for the anti-aliased edge.
-constexpr float edge = 1.5f;
+constexpr float kEdge = 1.5f;
 
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 pa = p - a;
@@ -27,13 +27,13 @@ Box pointsBounds(const std::vector<Vec2>& points) {
 }
 
 float wrapAngle(float a) {
-    constexpr float tau = 2 * std::numbers::pi_v<float>;
-    a = std::fmod(a, tau);
+    constexpr float kTau = 2 * std::numbers::pi_v<float>;
+    a = std::fmod(a, kTau);
     if (a > std::numbers::pi_v<float>) {
-        a -= tau;
+        a -= kTau;
     }
     if (a < -std::numbers::pi_v<float>) {
-        a += tau;
+        a += kTau;
     }
     return a;
 }
@@ -42,7 +42,7 @@ float wrapAngle(float a) {
 
 Shape circle(Vec2 centre, float radius) {
     return {[=](Vec2 p) { return (p - centre).length() - radius; },
-            boxAround(centre, radius, radius).grown(edge)};
+            boxAround(centre, radius, radius).grown(kEdge)};
 }
 
 Shape roundedBox(const Box& box, float radius) {
@@ -56,20 +56,20 @@ Shape roundedBox(const Box& box, float radius) {
                 const float outside = Vec2{std::max(qx, 0.0f), std::max(qy, 0.0f)}.length();
                 return outside + std::min(std::max(qx, qy), 0.0f) - r;
             },
-            box.grown(edge)};
+            box.grown(kEdge)};
 }
 
 Shape capsule(Vec2 a, Vec2 b, float width) {
     const float r = width / 2;
     return {[=](Vec2 p) { return segmentDistance(p, a, b) - r; },
-            unite(boxAround(a, r, r), boxAround(b, r, r)).grown(edge)};
+            unite(boxAround(a, r, r), boxAround(b, r, r)).grown(kEdge)};
 }
 
 Shape polygon(std::vector<Vec2> corners) {
     if (corners.empty()) {
         return {[](Vec2) { return 1e9f; }, Box{}};
     }
-    const Box bounds = pointsBounds(corners).grown(edge);
+    const Box bounds = pointsBounds(corners).grown(kEdge);
     return {[points = std::move(corners)](Vec2 p) {
                 // Distance to the nearest edge, negative when an odd number of edges cross the
                 // horizontal ray from p.
@@ -102,7 +102,7 @@ Shape arc(Vec2 centre, float radius, float from, float to, float width) {
                 }
                 return std::min((p - endA).length(), (p - endB).length()) - r;
             },
-            boxAround(centre, radius + r, radius + r).grown(edge)};
+            boxAround(centre, radius + r, radius + r).grown(kEdge)};
 }
 
 Shape outline(const Shape& shape, float width) {

@@ -35,8 +35,8 @@ bool writeMp3(const Samples& sound, const std::string& path) {
     if (!lame) {
         return fail(path, "the encoder did not start");
     }
-    lame_set_in_samplerate(lame.get(), sampleRate);
-    lame_set_out_samplerate(lame.get(), sampleRate);
+    lame_set_in_samplerate(lame.get(), kSampleRate);
+    lame_set_out_samplerate(lame.get(), kSampleRate);
     lame_set_num_channels(lame.get(), 1);
     lame_set_mode(lame.get(), MONO);
     lame_set_VBR(lame.get(), vbr_off);

@@ -7,8 +7,8 @@ namespace {
 
 // The chain notes climb a major pentatonic scale from C5, so that any run of them sounds in
 // tune: C D E G A, then the same an octave up.
-constexpr std::array<float, 9> chainNotes{523.25f,  587.33f,  659.26f,  783.99f, 880.00f,
-                                          1046.50f, 1174.66f, 1318.51f, 1567.98f};
+constexpr std::array<float, 9> kChainNotes{523.25f,  587.33f,  659.26f,  783.99f, 880.00f,
+                                           1046.50f, 1174.66f, 1318.51f, 1567.98f};
 
 // A soft wooden mallet on a bar: a strong fundamental, the bright fourth harmonic of a tuned
 // bar dying fast, and a little of the octave and the twelfth.
@@ -26,7 +26,7 @@ Samples button() {
 }
 
 Samples chainNote(int index) {
-    Samples s = strike(chainNotes[static_cast<std::size_t>(index)], 0.34f, mallet);
+    Samples s = strike(kChainNotes[static_cast<std::size_t>(index)], 0.34f, mallet);
     fadeEnds(s, 0, 40);
     normalise(s, 0.6f);
     return s;

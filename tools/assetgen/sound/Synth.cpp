@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr float tau = 2 * std::numbers::pi_v<float>;
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
 // Struck tones reach full level over 3 ms: quick enough to sound struck, slow enough not to
 // click.
-constexpr float attackSeconds = 0.003f;
+constexpr float kAttackSeconds = 0.003f;
 
 float raisedCosine(float t) {
     return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t);
@@ -18,20 +18,20 @@ float raisedCosine(float t) {
 } // namespace
 
 Samples strike(float frequency, float seconds, const std::vector<Partial>& partials) {
-    const auto count = static_cast<std::size_t>(seconds * sampleRate);
+    const auto count = static_cast<std::size_t>(seconds * kSampleRate);
     Samples out(count, 0.0f);
     for (const Partial& p : partials) {
         const float f = frequency * p.ratio;
         // Partials above the highest frequency a file can hold would fold back as noise.
-        if (f >= sampleRate / 2.0f) {
+        if (f >= kSampleRate / 2.0f) {
             continue;
         }
         for (std::size_t i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / sampleRate;
-            out[i] += p.level * std::exp(-p.decayPerSecond * t) * std::sin(tau * f * t);
+            const float t = static_cast<float>(i) / kSampleRate;
+            out[i] += p.level * std::exp(-p.decayPerSecond * t) * std::sin(kTau * f * t);
         }
     }
-    const auto attack = static_cast<std::size_t>(attackSeconds * sampleRate);
+    const auto attack = static_cast<std::size_t>(kAttackSeconds * kSampleRate);
     for (std::size_t i = 0; i < std::min(attack, count); ++i) {
         out[i] *= raisedCosine(static_cast<float>(i) / attack);
     }
@@ -39,7 +39,7 @@ Samples strike(float frequency, float seconds, const std::vector<Partial>& parti
 }
 
 void mixInto(Samples& into, const Samples& sound, float atSeconds, float gain) {
-    const auto start = static_cast<std::size_t>(atSeconds * sampleRate);
+    const auto start = static_cast<std::size_t>(atSeconds * kSampleRate);
     if (into.size() < start + sound.size()) {
         into.resize(start + sound.size(), 0.0f);
     }
@@ -50,8 +50,8 @@ void mixInto(Samples& into, const Samples& sound, float atSeconds, float gain) {
 
 void fadeEnds(Samples& sound, float inMilliseconds, float outMilliseconds) {
     const std::size_t n = sound.size();
-    const auto in = std::min(n, static_cast<std::size_t>(inMilliseconds * sampleRate / 1000));
-    const auto out = std::min(n, static_cast<std::size_t>(outMilliseconds * sampleRate / 1000));
+    const auto in = std::min(n, static_cast<std::size_t>(inMilliseconds * kSampleRate / 1000));
+    const auto out = std::min(n, static_cast<std::size_t>(outMilliseconds * kSampleRate / 1000));
     for (std::size_t i = 0; i < in; ++i) {
         sound[i] *= raisedCosine(static_cast<float>(i) / in);
     }

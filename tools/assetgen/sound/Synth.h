@@ -3,7 +3,7 @@
 #include <vector>
 
 // Mono sound at sampleRate samples per second, each sample from -1 to 1.
-inline constexpr int sampleRate = 44100;
+inline constexpr int kSampleRate = 44100;
 using Samples = std::vector<float>;
 
 // One partial of a struck tone: a multiple of the fundamental, its level and how fast it dies.

@@ -1,8 +1,8 @@
-// Writes a picture as a deuteranope sees it, to check that the colour-blind dot style reads.
+// Writes a picture as a deuteranope sees it, to check that the color-blind dot style reads.
 //
-//     colourblind <input picture> <output PNG>
+//     colorblind <input picture> <output PNG>
 
-#include "tools/assetgen/colourblind/Deuteranopia.h"
+#include "tools/assetgen/colorblind/Deuteranopia.h"
 
 #include <SDL_image.h>
 
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: colourblind <input picture> <output PNG>\n");
+        std::fprintf(stderr, "usage: colorblind <input picture> <output PNG>\n");
         return 2;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
