@@ -1,8 +1,11 @@
 // One write of a prop count or of the dot balance, as the play screen makes it on the main
-// thread during a round, on a real database file: the median and the 99th percentile of single
-// updateData calls, with SQLite's default rollback journal and full sync, and with the
-// write-ahead log and normal sync that the game opens its database with. A write that takes
-// longer than a couple of milliseconds shows as a dropped frame when the player uses a prop.
+// thread during a round, on a real database file: the median, the 99th percentile and the
+// longest of 3 000 single updateData calls, each on the disk when it returns (the sync is part
+// of the write). The game's own journal and sync level (DatabaseJournal.h) against the
+// write-ahead log synced at every commit, whose automatic checkpoints make some writes wait far
+// longer, and the default rollback journal, which is deleted at every commit, with full sync and
+// with the folder synced after the delete. A write that takes longer than a
+// couple of milliseconds shows as a dropped frame when the player uses a prop.
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
 #include "tests/support/Harness.h"
@@ -24,11 +27,13 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
+// `journal` replaces the game's settings after the open; null keeps them.
 void BM_UpdateData(benchmark::State& state, const char* journal) {
     testing_support::Harness harness;
     DBUtil::initDB(nullptr, DatabaseFile::fileName);
     DBUtil::openSqlite();
-    DBUtil::updateData(journal);
+    if (journal)
+        DBUtil::updateData(journal);
     std::vector<double> micros;
     micros.reserve(std::size_t(state.max_iterations));
     char sql[80];
@@ -49,12 +54,18 @@ void BM_UpdateData(benchmark::State& state, const char* journal) {
     state.counters["max_us"] = percentile(micros, 1.0);
 }
 
-BENCHMARK_CAPTURE(BM_UpdateData, DefaultJournal,
+BENCHMARK_CAPTURE(BM_UpdateData, GameJournal, nullptr)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UpdateData, RollbackFullSync,
                   "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;")
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_UpdateData, WalNormalSync,
-                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")
+BENCHMARK_CAPTURE(BM_UpdateData, RollbackExtraSync,
+                  "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA;")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UpdateData, WalFullSync, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 

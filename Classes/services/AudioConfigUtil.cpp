@@ -1,5 +1,7 @@
 #include "Classes/services/AudioConfigUtil.h"
 
+#include "Classes/kit/KdLog.h"
+#include "engine/storage/DurableFile.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace {
@@ -28,8 +30,27 @@ engine::StoredSettings& store() {
 bool AudioConfigUtil::initialiseIfFirstRun() {
     if (store().getBoolForKey(kMarker))
         return false;
+    keepFileWithoutMarker();
     initAudioData();
     return true;
+}
+
+// The defaults are about to replace every preference the file holds; a file the store could not
+// read was copied aside as it was read, and this keeps one whose marker was lost or mangled.
+void AudioConfigUtil::keepFileWithoutMarker() {
+    const std::string path = store().getFilePath();
+    const engine::SetAside aside = engine::setAside(path);
+    if (aside == engine::SetAside::kept)
+        KdLog("%s     %s", "AudioConfigUtil",
+              ("[initAudioData] the preferences have no first-run marker; the file is kept as " +
+               engine::setAsidePath(path) + " and the defaults are written")
+                  .c_str());
+    else if (aside == engine::SetAside::failed)
+        KdLog("%s     %s", "AudioConfigUtil",
+              ("[initAudioData] the preferences have no first-run marker and no copy could be "
+               "kept as " +
+               engine::setAsidePath(path) + "; the defaults are written")
+                  .c_str());
 }
 
 void AudioConfigUtil::initAudioData() {

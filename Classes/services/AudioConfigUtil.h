@@ -31,4 +31,6 @@ public:
 private:
     // Writes the defaults when the marker is missing; true when it had to.
     bool initialiseIfFirstRun();
+    // Copies aside, and logs, a settings file that holds anything but the marker.
+    void keepFileWithoutMarker();
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/kit/KdLog.h"
 #include "Classes/services/DatabaseFile.h"
+#include "Classes/services/DatabaseJournal.h"
 #include "Classes/services/HostMethodTable.h"
 #include "Classes/services/HostMethods.h"
 
@@ -28,11 +29,6 @@ int openCount = 0;
 
 const char* const kInsertFailed = "插入记录失败，错误码:%d ，错误原因:%s";
 const char* const kCreateFailed = "创建表失败，错误码:%d ，错误原因:%s";
-
-// Every change is written at once on the main thread, so a commit must not wait for the disk
-// twice: with a write-ahead log and normal sync a commit costs tens of microseconds instead of
-// milliseconds, and a crash of the game still loses nothing that was committed.
-const char* const kTuning = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 
 int toInt(const char* text) {
     if (!text)
@@ -101,6 +97,37 @@ int runBound(const std::string& sql, const std::vector<std::string>& values) {
     return code;
 }
 
+// Sets the journal and the sync level on a new connection. While another process holds a lock
+// beyond the busy timeout they cannot be set: the connection still serves the game, in the
+// file's own journal, and the next open sets them. Any other failure (a file that is not a
+// database) fails the open.
+int tune(sqlite3* connection) {
+    sqlite3_busy_timeout(connection, DatabaseJournal::busyTimeoutMs);
+    const int code = sqlite3_exec(connection, DatabaseJournal::settings, nullptr, nullptr, nullptr);
+    const int primary = code & 0xff;
+    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
+        return code;
+    KdLog("%s     [openSqlite] the journal cannot be set, 错误码:%d ，错误原因:%s; the file "
+          "keeps its own journal until the next open",
+          "DBUtil", code, sqlite3_errmsg(connection));
+    return SQLITE_OK;
+}
+
+// The existence check of createTable and deleteTable: a check that fails (no connection, a lock
+// held past the busy timeout) is logged, so the statement is neither run blindly nor skipped
+// as if it had been done.
+bool checkTable(const std::string& name, bool& exists) {
+    exists = tableIsExist(name);
+    if (pDB && result == SQLITE_OK)
+        return true;
+    if (pDB)
+        errMsg = sqlite3_errmsg(pDB);
+    else
+        result = misuse();
+    KdLog(kCreateFailed, result, errMsg.c_str());
+    return false;
+}
+
 int readDotInfo(const char* sql) {
     int value = 0;
     query(sql, loadDotCount, &value);
@@ -124,7 +151,7 @@ void openSqlite() {
     sqlite3* connection = nullptr;
     result = sqlite3_open(sqliteFullPath.c_str(), &connection);
     if (result == SQLITE_OK)
-        result = sqlite3_exec(connection, kTuning, nullptr, nullptr, nullptr);
+        result = tune(connection);
     if (result != SQLITE_OK) {
         errMsg = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
         sqlite3_close(connection);
@@ -180,13 +207,15 @@ bool tableIsExist(const std::string& name) {
 }
 
 void createTable(const std::string& sql, const std::string& name) {
-    if (tableIsExist(name))
+    bool exists = false;
+    if (!checkTable(name, exists) || exists)
         return;
     runStatement(sql, kCreateFailed);
 }
 
 void deleteTable(const std::string& sql, const std::string& name) {
-    if (!tableIsExist(name))
+    bool exists = false;
+    if (!checkTable(name, exists) || !exists)
         return;
     runStatement(sql, kCreateFailed);
 }

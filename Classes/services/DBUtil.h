@@ -9,7 +9,9 @@ struct sqlite3;
 
 // The game's one access to its SQLite file of scores, dot balance and prop counts, over one
 // shared connection. Opens and closes nest: only the first open opens and the matching last
-// close closes. Failures are logged with SQLite's code and text and otherwise ignored.
+// close closes. Every write is on the disk when it returns (DatabaseJournal.h); a statement waits
+// a little for a lock another process holds. Failures are logged with SQLite's code and text and
+// otherwise ignored; `result` then holds the code, never SQLITE_OK.
 namespace DBUtil {
 
 // The shared connection; null while nothing is open.
@@ -27,7 +29,8 @@ extern std::string sqlstr;
 // "databases/", fileName. The first argument is not read.
 void initDB(const char* unused, const char* fileName);
 // Opens the file (an empty one is created when none exists), or counts one more user of the
-// open connection. A failure is logged and leaves no connection.
+// open connection. A failure is logged and leaves no connection; a journal that cannot be set
+// for a lock is logged and leaves the connection in the file's own journal.
 void openSqlite();
 // Ends one open; the last one closes the connection. Harmless when nothing is open.
 void closeDB();

@@ -38,7 +38,10 @@ std::string pathFor(const std::string& name) {
 bool placeStarterIfAbsent(const std::string& starter, const std::string& target) {
     std::error_code error;
     const fs::file_status existing = fs::symlink_status(target, error);
-    if (fs::exists(existing)) {
+    // An empty file is what a first start on a full disk leaves behind (the copy failed, then
+    // SQLite's open made the file): it holds no tables, so it is filled like a missing one.
+    const bool empty = fs::is_regular_file(existing) && fs::file_size(target, error) == 0 && !error;
+    if (fs::exists(existing) && !empty) {
         if (fs::is_regular_file(fs::status(target, error)))
             return true;
         logFailure("something that is not a file lies at", target);

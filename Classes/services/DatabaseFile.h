@@ -13,7 +13,8 @@ std::string pathFor(const std::string& name);
 
 // Copies `starter` to `target` when nothing lies at `target` yet, through a temporary file beside
 // it that is forced to disk and then renamed, so `target` is never half-written; missing folders
-// are made. An existing `target` is never touched. True when a database file lies at `target`.
+// are made. A `target` that holds anything is never touched; an empty one counts as absent. True
+// when a database file lies at `target`.
 bool placeStarterIfAbsent(const std::string& starter, const std::string& target);
 
 } // namespace DatabaseFile

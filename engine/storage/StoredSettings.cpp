@@ -2,14 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/storage/DurableFile.h"
 
 #include <tinyxml2.h>
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -20,18 +21,19 @@ const char* const kFileName = "UserDefault.xml";
 const char* const kRoot = "settings";
 const char* const kEntry = "entry";
 
-std::map<std::string, std::string> parseSettings(const std::string& path, const std::string& text) {
+// The values of a settings file, or nothing when it is not one; `problem` then says why.
+std::optional<std::map<std::string, std::string>>
+parseSettings(const std::string& path, const std::string& text, std::string& problem) {
     std::map<std::string, std::string> values;
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        log("StoredSettings: cannot parse %s (%s); reading it as empty", path.c_str(),
-            document.ErrorStr());
-        return values;
+        problem = "cannot parse " + path + " (" + document.ErrorStr() + ")";
+        return std::nullopt;
     }
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root || std::string(root->Name()) != kRoot) {
-        log("StoredSettings: %s has no <%s> root; reading it as empty", path.c_str(), kRoot);
-        return values;
+        problem = path + " has no <" + kRoot + "> root";
+        return std::nullopt;
     }
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntry); entry;
          entry = entry->NextSiblingElement(kEntry)) {
@@ -45,6 +47,21 @@ std::map<std::string, std::string> parseSettings(const std::string& path, const 
         values[key] = value;
     }
     return values;
+}
+
+// The next flush replaces a file that is read as empty with what is in memory, so the player's
+// old file is copied aside first: whatever it still holds can be looked at or mended by hand.
+std::string setAsideNote(const std::string& path) {
+    switch (setAside(path)) {
+    case SetAside::kept:
+    case SetAside::alreadyKept:
+        return ", a copy is kept as " + setAsidePath(path);
+    case SetAside::failed:
+        return ", and no copy could be kept as " + setAsidePath(path);
+    case SetAside::nothing:
+        break;
+    }
+    return "";
 }
 
 std::string printSettings(const std::map<std::string, std::string>& values) {
@@ -70,20 +87,6 @@ std::string printSettings(const std::map<std::string, std::string>& values) {
             text += *c;
     }
     return text;
-}
-
-// Writes `text` to a new file at `path` and forces it to the disk, so that a rename publishes a
-// whole file. A file it could not finish is removed; whatever it could not open is left alone.
-bool writeDurably(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                   std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written)
-        std::remove(path.c_str());
-    return written;
 }
 
 } // namespace
@@ -171,10 +174,17 @@ void StoredSettings::ensureLoaded() {
     const FileUtils& files = FileUtils::instance();
     if (!files.isFileExist(path))
         return;
-    if (const std::optional<std::string> text = files.readFile(path))
-        values_ = parseSettings(path, *text);
-    else
+    const std::optional<std::string> text = files.readFile(path);
+    if (!text) {
         log("StoredSettings: cannot read %s; reading it as empty", path.c_str());
+        return;
+    }
+    std::string problem;
+    if (auto values = parseSettings(path, *text, problem)) {
+        values_ = std::move(*values);
+        return;
+    }
+    log("StoredSettings: %s; reading it as empty%s", problem.c_str(), setAsideNote(path).c_str());
 }
 
 const std::string* StoredSettings::find(const char* key) {

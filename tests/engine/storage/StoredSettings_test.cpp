@@ -255,3 +255,52 @@ TEST_F(StoredSettingsTest, ANullKeyOrANulByteIsLoggedAndNeverCrashes) {
 }
 
 } // namespace
+
+// A file the store cannot read is replaced by the next flush; the player's old file is copied
+// aside first, byte for byte, and the one log line names the copy. An empty file holds nothing
+// worth keeping.
+TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsCopiedAsideBeforeTheFlushReplacesIt) {
+    const std::string whole = R"(<?xml version="1.0" encoding="UTF-8"?>
+<settings>
+    <entry key="isXMLFileExist" value="true"/>
+    <entry key="player_nick_name" value="Ann"/>
+</settings>
+)";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : whole)
+        utf16 += std::string{c, '\0'};
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"another root",
+         "<preferences><entry key=\"isXMLFileExist\" value=\"true\"/></preferences>"},
+        {"UTF-16", utf16},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    const std::string aside = filePath() + ".unreadable";
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(aside);
+        writeSettingsFile(text);
+        settings().reload();
+        testing_support::LogCapture log;
+        EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count("reading it as empty, a copy is kept as " + aside), 1)
+            << log.lines()[0];
+
+        settings().setStringForKey("player_nick_name", "Bo");
+        ASSERT_TRUE(settings().flush());
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        settings().reload();
+        EXPECT_EQ(settings().getStringForKey("player_nick_name"), "Bo");
+    }
+
+    fs::remove(aside);
+    writeSettingsFile("");
+    settings().reload();
+    testing_support::LogCapture log;
+    EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
+    EXPECT_EQ(log.count("copy"), 0);
+    EXPECT_FALSE(fs::exists(aside));
+}

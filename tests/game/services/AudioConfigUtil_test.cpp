@@ -155,3 +155,45 @@ TEST_F(AudioConfigUtilTest, ADamagedSettingsFileIsReplacedByAWholeFileOfDefaults
         EXPECT_TRUE(log.lines().empty()) << name << ": the rewritten file reads cleanly";
     }
 }
+
+// A marker that is anything but "true" resets every preference to its default, as it always did;
+// the file with the player's choices is copied aside first and one log line says where. A file
+// the store could not read is kept by the store itself, and said so once.
+TEST_F(AudioConfigUtilTest, AFileWhoseMarkerIsNotTrueIsCopiedAsideBeforeTheDefaults) {
+    const std::string prefs = "<entry key=\"dot_color_type\" value=\"2\"/><entry "
+                              "key=\"player_nick_name\" value=\"Ann\"/><entry "
+                              "key=\"is_should_vibration\" value=\"true\"/>";
+    const std::pair<const char*, std::string> files[] = {
+        {"no marker", "<settings>" + prefs + "</settings>"},
+        {"marker false",
+         "<settings><entry key=\"isXMLFileExist\" value=\"false\"/>" + prefs + "</settings>"},
+        {"marker TRUE",
+         "<settings><entry key=\"isXMLFileExist\" value=\"TRUE\"/>" + prefs + "</settings>"},
+        {"marker 1",
+         "<settings><entry key=\"isXMLFileExist\" value=\"1\"/>" + prefs + "</settings>"},
+        {"unreadable", "<settings><entry key=\"isXMLFileExist\" value=\"true\"/>" + prefs},
+    };
+    const std::string aside = StoredSettings::instance().getFilePath() + ".unreadable";
+    for (const auto& [name, text] : files) {
+        std::remove(aside.c_str());
+        writeSettingsFile(text);
+        log.clear();
+        CountingConfig fresh;
+        EXPECT_EQ(fresh.getDotColorStyle(), 0) << name;
+        EXPECT_EQ(log.count(" is kept as " + aside), 1) << name;
+        EXPECT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_EQ(keysOnDisk(), kDefaults) << name;
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << name;
+    }
+
+    // A first run finds no file and keeps none.
+    std::remove(aside.c_str());
+    std::remove(StoredSettings::instance().getFilePath().c_str());
+    StoredSettings::instance().reload();
+    log.clear();
+    CountingConfig fresh;
+    EXPECT_EQ(fresh.getPlayerNickName(), "Player");
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(std::ifstream(aside).good());
+}

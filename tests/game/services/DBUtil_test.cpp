@@ -207,12 +207,13 @@ TEST_F(DatabaseTest, NestedOpensShareOneConnectionAndOnlyTheLastCloseCloses) {
     EXPECT_EQ(DBUtil::result, 0);
     EXPECT_EQ(DBUtil::getDotCount(), 1500);
 
-    // Opened with a write-ahead log, so a write costs no wait for the disk.
+    // A rollback journal: the committed write is in the file itself while the connection is
+    // still open; no write-ahead log lies beside it and the journal holds nothing.
     EXPECT_EQ(file().query("PRAGMA journal_mode"),
-              (std::vector<std::vector<std::string>>{{"wal"}}));
-    EXPECT_TRUE(std::filesystem::exists(databasePath() + "-wal"));
+              (std::vector<std::vector<std::string>>{{"delete"}}));
+    EXPECT_FALSE(std::filesystem::exists(databasePath() + "-wal"));
+    EXPECT_EQ(services_test::readBytes(databasePath() + "-journal"), "");
 
-    // The last close really closes: SQLite folds its write-ahead log into the file and drops it.
     DBUtil::closeDB();
     EXPECT_EQ(DBUtil::pDB, nullptr);
     EXPECT_FALSE(std::filesystem::exists(databasePath() + "-wal"));

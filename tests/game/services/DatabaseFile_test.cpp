@@ -91,3 +91,22 @@ TEST_F(DatabaseFileTest, CopyFileRefusesToCopyAFileOntoItself) {
         EXPECT_EQ(readBytes(original), starter) << to;
     }
 }
+
+// A first start on a full disk: the copy fails, the game's open then makes an empty file. Once
+// there is space, the next start fills that empty file and the game has its tables; a file that
+// holds even one byte is the player's and stays as it is.
+TEST_F(DatabaseFileTest, AnEmptyFileCountsAsAbsentButOneThatHoldsAnythingIsKept) {
+    fs::create_directories(folder());
+    writeBytes(target(), "");
+    EXPECT_TRUE(DatabaseFile::placeStarterIfAbsent(HUE_STARTER_DATABASE, target()));
+    EXPECT_EQ(readBytes(target()), starter);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder()), fs::directory_iterator()),
+              std::vector<fs::path>{target()});
+    EXPECT_EQ(testing_support::SqliteFile(target()).query("select dot_count from dot_info"),
+              (std::vector<std::vector<std::string>>{{"1000"}}));
+    EXPECT_TRUE(log.lines().empty());
+
+    writeBytes(target(), std::string(1, '\0'));
+    EXPECT_TRUE(DatabaseFile::placeStarterIfAbsent(HUE_STARTER_DATABASE, target()));
+    EXPECT_EQ(readBytes(target()), std::string(1, '\0'));
+}
