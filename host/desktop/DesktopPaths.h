@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Where the desktop program finds what it ships and keeps what it saves. Every folder ends in
@@ -20,5 +21,7 @@ struct DesktopPaths {
     // Looks beside the program (a build tree) and then in ../share/hue-chain (an installed
     // copy). The data directory is `dataDirOption` when given, else the desktop's usual place
     // for it (SDL's pref path), else "hue-chain-data" in the current directory (logged).
-    static DesktopPaths find(const std::string& dataDirOption);
+    // Nothing, with `error` saying why, when the data directory cannot be placed: a relative
+    // option or the fallback inside a working folder that was deleted.
+    static std::optional<DesktopPaths> find(const std::string& dataDirOption, std::string& error);
 };

@@ -108,7 +108,13 @@ bool DesktopShell::start() {
     sdlStarted_ = true;
     // Text input stays off until a text field asks for the keyboard.
     SDL_StopTextInput();
-    paths_ = DesktopPaths::find(options_.dataDir);
+    std::string pathError;
+    std::optional<DesktopPaths> paths = DesktopPaths::find(options_.dataDir, pathError);
+    if (!paths) {
+        engine::log("host: %s", pathError.c_str());
+        return false;
+    }
+    paths_ = std::move(*paths);
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(paths_.resources);
     files.setWritablePath(paths_.writableDir());
