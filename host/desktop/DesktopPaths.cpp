@@ -99,3 +99,15 @@ std::optional<DesktopPaths> DesktopPaths::find(const std::string& dataDirOption,
         engine::log("host: cannot make %s (%s)", paths.dataDir.c_str(), failed.message().c_str());
     return paths;
 }
+
+bool DesktopPaths::holdsData(const std::string& path) const {
+    std::error_code failed;
+    const fs::path folder = fs::weakly_canonical(fs::path(dataDir) / ".", failed);
+    if (failed)
+        return true;
+    const fs::path file = fs::weakly_canonical(path, failed);
+    if (failed)
+        return true;
+    const fs::path inside = file.lexically_relative(folder);
+    return inside.empty() || *inside.begin() != "..";
+}

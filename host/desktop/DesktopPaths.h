@@ -17,6 +17,9 @@ struct DesktopPaths {
     std::string dataDir;
 
     std::string writableDir() const { return dataDir + "files/"; }
+    // Whether `path`, with its links and dots resolved, lies inside the data directory; true
+    // when that cannot be told, so nothing is written over the player's data by mistake.
+    bool holdsData(const std::string& path) const;
 
     // Looks beside the program (a build tree) and then in ../share/hue-chain (an installed
     // copy). The data directory is `dataDirOption` when given, else the desktop's usual place
