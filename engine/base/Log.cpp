@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,16 @@ LogSink& currentSink() {
     static LogSink sink;
     return sink;
 }
+
+// The image decoder's workers log too; lines never interleave and the sink sees one at a time.
+std::mutex& lineLock() {
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 void writeLogLine(std::string_view line) {
+    const std::lock_guard<std::mutex> hold(lineLock());
     if (const LogSink& sink = currentSink()) {
         sink(line);
         return;
@@ -25,6 +33,7 @@ void writeLogLine(std::string_view line) {
 }
 
 LogSink setLogSink(LogSink sink) {
+    const std::lock_guard<std::mutex> hold(lineLock());
     return std::exchange(currentSink(), std::move(sink));
 }
 
