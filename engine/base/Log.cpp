@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace {
+constexpr std::string_view kEnginePrefix = "engine: ";
+
 LogSink& currentSink() {
     static LogSink sink;
     return sink;
@@ -27,9 +29,11 @@ void writeLogLine(std::string_view line) {
         sink(line);
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    // The game's own lines are its output; the engine's and the host's are diagnostics.
+    std::FILE* out = line.starts_with(kEnginePrefix) ? stderr : stdout;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
 
 LogSink setLogSink(LogSink sink) {
@@ -43,7 +47,7 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    writeLogLine(std::string("engine: ") + buffer);
+    writeLogLine(std::string(kEnginePrefix) + buffer);
 }
 
 } // namespace engine

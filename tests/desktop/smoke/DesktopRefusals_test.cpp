@@ -11,20 +11,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-class DesktopRefusals : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/hue-chain-refusals-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        if (!HasFailure())
-            fs::remove_all(dir_);
-    }
-
-    std::string dir_;
-};
+using DesktopRefusals = ProgramTest;
 
 TEST_F(DesktopRefusals, AWorkingFolderThatIsGoneLeavesNoPlaceForTheData) {
     struct Case {

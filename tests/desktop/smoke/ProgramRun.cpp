@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,4 +33,15 @@ ProgramRun ProgramRun::start(const std::string& dir, const Call& call) {
     run.err = readWholeFile(errPath);
     std::istringstream(readWholeFile(statusPath)) >> run.status;
     return run;
+}
+
+void ProgramTest::SetUp() {
+    char pattern[] = "/tmp/hue-chain-run-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+}
+
+void ProgramTest::TearDown() {
+    if (!HasFailure())
+        std::filesystem::remove_all(dir_);
 }

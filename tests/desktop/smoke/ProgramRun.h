@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // The real hue-chain program started through the shell, as a player or a script starts it.
@@ -24,3 +26,12 @@ struct ProgramRun {
 
 // The whole content of a file; empty when it cannot be read.
 std::string readWholeFile(const std::string& path);
+
+// A test of program runs, each in a fresh folder `dir_`, kept when the test failed.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string dir_;
+};
