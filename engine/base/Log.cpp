@@ -2,29 +2,42 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <utility>
 
 namespace engine {
 
 namespace {
+constexpr std::string_view kEnginePrefix = "engine: ";
+
 LogSink& currentSink() {
     static LogSink sink;
     return sink;
 }
+
+// The image decoder's workers log too; lines never interleave and the sink sees one at a time.
+std::mutex& lineLock() {
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 void writeLogLine(std::string_view line) {
+    const std::lock_guard<std::mutex> hold(lineLock());
     if (const LogSink& sink = currentSink()) {
         sink(line);
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    // The game's own lines are its output; the engine's and the host's are diagnostics.
+    std::FILE* out = line.starts_with(kEnginePrefix) ? stderr : stdout;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
 
 LogSink setLogSink(LogSink sink) {
+    const std::lock_guard<std::mutex> hold(lineLock());
     return std::exchange(currentSink(), std::move(sink));
 }
 
@@ -34,7 +47,7 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    writeLogLine(std::string("engine: ") + buffer);
+    writeLogLine(std::string(kEnginePrefix) + buffer);
 }
 
 } // namespace engine

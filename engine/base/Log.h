@@ -8,7 +8,8 @@ namespace engine {
 // Every console line of the engine and the game passes through here, so tests can read the log.
 using LogSink = std::function<void(std::string_view line)>;
 
-// Writes one line (without its line break) to the sink; standard output when none is set.
+// Writes one line (without its line break) to the sink. Without one, the engine's own lines go
+// to standard error and the game's to standard output.
 void writeLogLine(std::string_view line);
 // Replaces the sink; an empty one restores standard output. Returns the previous sink.
 LogSink setLogSink(LogSink sink);

@@ -1,18 +1,31 @@
 #include "host/desktop/DesktopOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
 constexpr int kLargestSide = 16384;
 
-bool parseSize(const std::string& text, int& width, int& height) {
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2)
+// One side of "WxH": digits only, 1 to kLargestSide; numbers no int holds are refused, not
+// wrapped.
+bool parseSide(const char* first, const char* last, int& side) {
+    if (first == last || *first < '0' || *first > '9')
         return false;
-    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+    const std::from_chars_result read = std::from_chars(first, last, side);
+    return read.ec == std::errc() && read.ptr == last && side >= 1 && side <= kLargestSide;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    return parseSide(begin, begin + x, width) &&
+           parseSide(begin + x + 1, begin + text.size(), height);
 }
 
 bool parseSeconds(const std::string& text, double& seconds) {
@@ -23,13 +36,44 @@ bool parseSeconds(const std::string& text, double& seconds) {
     seconds = std::strtod(text.c_str(), &end);
     return errno == 0 && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
 }
+
+// The n-th value given to `option`, counting from 0.
+const std::string& occurrence(const CLI::Option* option, std::size_t n) {
+    return option->results()[n];
+}
+
+// Pairs each --screenshot FILE with the --at SECONDS that follows it, in the order given.
+std::string readScreenshots(const CLI::App& app, const CLI::Option* screenshot,
+                            const CLI::Option* at, DesktopOptions& options) {
+    std::size_t shots = 0;
+    std::size_t times = 0;
+    bool awaitingAt = false;
+    for (const CLI::Option* option : app.parse_order()) {
+        if (option == screenshot) {
+            if (awaitingAt)
+                return "--screenshot " + options.screenshots.back().path + " has no --at";
+            options.screenshots.push_back({occurrence(screenshot, shots++), 0});
+            awaitingAt = true;
+        } else if (option == at) {
+            const std::string& value = occurrence(at, times++);
+            if (!awaitingAt)
+                return "--at belongs after a --screenshot FILE";
+            if (!parseSeconds(value, options.screenshots.back().atSeconds))
+                return "--at wants a number of seconds, not \"" + value + "\"";
+            awaitingAt = false;
+        }
+    }
+    if (awaitingAt)
+        return "--screenshot " + options.screenshots.back().path + " has no --at";
+    return {};
+}
 } // namespace
 
 const char* DesktopOptions::usage() {
     return "Usage: hue-chain [options]\n"
            "\n"
-           "  --size WxH          window size in pixels (default: the largest 2:3 size that\n"
-           "                      fits the screen, at most 640x960)\n"
+           "  --size WxH          window size in pixels, each side 1 to 16384 (default: the\n"
+           "                      largest 2:3 size that fits the screen, at most 640x960)\n"
            "  --data-dir DIR      keep the settings and the database in DIR\n"
            "  --fixed-step        every frame advances exactly 1/60 s\n"
            "  --replay FILE       play the input events of FILE\n"
@@ -47,53 +91,37 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
                                      std::string& error) {
     DesktopOptions options;
     error.clear();
-    bool awaitingAt = false;
-    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
-        const std::string& option = arguments[i];
-        const bool takesValue = option == "--size" || option == "--data-dir" ||
-                                option == "--replay" || option == "--record" ||
-                                option == "--screenshot" || option == "--at";
-        if (takesValue && i + 1 >= arguments.size()) {
-            error = option + " needs a value";
-            break;
-        }
-        const std::string value = takesValue ? arguments[++i] : std::string();
-        if (option == "--size") {
-            if (!parseSize(value, options.width, options.height))
-                error = "--size wants WxH with positive numbers, not \"" + value + "\"";
-        } else if (option == "--data-dir") {
-            options.dataDir = value;
-        } else if (option == "--replay") {
-            options.replayPath = value;
-        } else if (option == "--record") {
-            options.recordPath = value;
-        } else if (option == "--screenshot") {
-            if (awaitingAt)
-                error = "--screenshot " + options.screenshots.back().path + " has no --at";
-            options.screenshots.push_back({value, 0});
-            awaitingAt = true;
-        } else if (option == "--at") {
-            double seconds = 0;
-            if (!awaitingAt)
-                error = "--at belongs after a --screenshot FILE";
-            else if (!parseSeconds(value, seconds))
-                error = "--at wants a number of seconds, not \"" + value + "\"";
-            else
-                options.screenshots.back().atSeconds = seconds;
-            awaitingAt = false;
-        } else if (option == "--fixed-step") {
-            options.fixedStep = true;
-        } else if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--help" || option == "-h") {
-            options.help = true;
-        } else if (option == "--version") {
-            options.version = true;
-        } else {
-            error = "unknown option \"" + option + "\"";
-        }
+    // The usage text above is the help; the library only reads the line.
+    CLI::App app("hue-chain");
+    app.set_help_flag();
+    std::string size;
+    app.add_option("--size", size)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--data-dir", options.dataDir)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--replay", options.replayPath)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--record", options.recordPath)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::Option* screenshot =
+        app.add_option("--screenshot")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* at = app.add_option("--at")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--fixed-step", options.fixedStep);
+    app.add_flag("--headless", options.headless);
+    app.add_flag("-h,--help", options.help);
+    app.add_flag("--version", options.version);
+    // CLI11 reads the arguments from the last to the first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& mistake) {
+        error = mistake.what();
+        return options;
     }
-    if (error.empty() && awaitingAt)
-        error = "--screenshot " + options.screenshots.back().path + " has no --at";
+    if (!size.empty() && !parseSize(size, options.width, options.height)) {
+        error = "--size wants WxH, each side a whole number from 1 to " +
+                std::to_string(kLargestSide) + ", not \"" + size + "\"";
+        return options;
+    }
+    error = readScreenshots(app, screenshot, at, options);
     return options;
 }

@@ -43,8 +43,9 @@ int DesktopShell::run() {
         return 1;
     while (!host_.isQuitRequested())
         turn();
+    const bool recordFailed = recorder_ && recorder_->failed();
     shutDown();
-    return screenshotFailed_ ? 1 : 0;
+    return screenshotFailed_ || recordFailed ? 1 : 0;
 }
 
 bool DesktopShell::launch() {
@@ -106,9 +107,24 @@ bool DesktopShell::start() {
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.headless && !hasDisplay())
+        return false;
     // Text input stays off until a text field asks for the keyboard.
     SDL_StopTextInput();
-    paths_ = DesktopPaths::find(options_.dataDir);
+    std::string pathError;
+    std::optional<DesktopPaths> paths = DesktopPaths::find(options_.dataDir, pathError);
+    if (!paths) {
+        engine::log("host: %s", pathError.c_str());
+        return false;
+    }
+    paths_ = std::move(*paths);
+    for (const DesktopOptions::Screenshot& shot : options_.screenshots)
+        if (paths_.holdsData(shot.path)) {
+            engine::log("host: a screenshot may not be written to %s, inside the player's data "
+                        "folder %s",
+                        shot.path.c_str(), paths_.dataDir.c_str());
+            return false;
+        }
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(paths_.resources);
     files.setWritablePath(paths_.writableDir());
@@ -123,6 +139,20 @@ bool DesktopShell::start() {
     hostMethods_ = std::make_unique<DesktopHostMethods>(settings);
     openRecordAndReplay();
     return true;
+}
+
+bool DesktopShell::hasDisplay() const {
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen until killed; that is only wanted when the driver was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver != "offscreen" && driver != "dummy") ||
+        (asked && std::string(asked).find(driver) != std::string::npos))
+        return true;
+    engine::log("host: no display (SDL found only its \"%s\" video driver); without a display, "
+                "try --headless",
+                driver.c_str());
+    return false;
 }
 
 bool DesktopShell::openDisplay() {

@@ -37,8 +37,8 @@ public:
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
 
-    // Runs the game to its end. 0 when all went well; 1 when it could not start or a
-    // screenshot could not be written.
+    // Runs the game to its end. 0 when all went well; 1 when it could not start, or a
+    // screenshot or the record could not be written.
     int run();
 
 private:
@@ -55,6 +55,8 @@ private:
     // One turn of the main loop: events, replayed input, a frame, screenshots, pacing.
     void turn();
     bool start();
+    // False (logged) when SDL has only a video driver that shows nothing, unasked.
+    bool hasDisplay() const;
     bool openDisplay();
     void openRecordAndReplay();
     void shutDown();

@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -187,16 +189,17 @@ std::vector<InputEvent> ReplayScript::takeDue(long frame, double seconds) {
     return due;
 }
 
-ReplayRecorder::ReplayRecorder(const std::string& path, bool byFrame) : byFrame_(byFrame) {
+ReplayRecorder::ReplayRecorder(const std::string& path, bool byFrame)
+    : path_(path), byFrame_(byFrame) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
-        engine::log("record: cannot write %s; this session is not recorded", path.c_str());
+        engine::log("record: cannot write %s (%s); this session is not recorded", path.c_str(),
+                    std::strerror(errno));
+        failed_ = true;
         return;
     }
-    std::fputs("# hue-chain replay: frame N | time S, then down|move|up|cancel ID X Y, back,"
-               " text TEXT or delete\n",
-               file_);
-    std::fflush(file_);
+    write("# hue-chain replay: frame N | time S, then down|move|up|cancel ID X Y, back,"
+          " text TEXT or delete\n");
 }
 
 ReplayRecorder::~ReplayRecorder() {
@@ -205,13 +208,21 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::record(long frame, double seconds, const InputEvent& event) {
-    if (!file_)
-        return;
     ReplayScript::Line line;
     line.byFrame = byFrame_;
     line.frame = frame;
     line.seconds = seconds;
     line.event = event;
-    std::fprintf(file_, "%s\n", ReplayScript::format(line).c_str());
-    std::fflush(file_);
+    write(ReplayScript::format(line) + "\n");
+}
+
+void ReplayRecorder::write(const std::string& text) {
+    if (failed_)
+        return;
+    // Flushed line by line, so a full disk shows at the line it swallowed.
+    if (std::fputs(text.c_str(), file_) >= 0 && std::fflush(file_) == 0)
+        return;
+    failed_ = true;
+    engine::log("record: cannot write %s (%s); the rest of this session is not recorded",
+                path_.c_str(), std::strerror(errno));
 }

@@ -49,16 +49,23 @@ private:
 // that ends abruptly still leaves every event before the end.
 class ReplayRecorder {
 public:
-    // Logs when the file cannot be written; the session goes on unrecorded.
+    // Logs once when the file cannot be opened or a line cannot be written; the session goes
+    // on unrecorded from there.
     ReplayRecorder(const std::string& path, bool byFrame);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
     bool isOpen() const { return file_ != nullptr; }
+    // True once a write has failed: the record misses some of the session.
+    bool failed() const { return failed_; }
     void record(long frame, double seconds, const engine::backends::InputEvent& event);
 
 private:
+    void write(const std::string& text);
+
     std::FILE* file_ = nullptr;
+    std::string path_;
     bool byFrame_;
+    bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopOptions.h"
 #include "host/desktop/DesktopShell.h"
 
+#include <csignal>
 #include <cstdio>
 
 #ifndef HUE_VERSION
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     const DesktopShell::Clock::time_point processStart = DesktopShell::Clock::now();
+    // A reader that goes away (`hue-chain | head`) must not end the game: its lines are dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error;
     DesktopOptions options =
         DesktopOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/MixerAudioDevice.h"
 
+#include "engine/backends/sdl/MutedAlsaMessages.h"
 #include "engine/backends/sdl/SilentAudioDevice.h"
 #include "engine/base/Log.h"
 
@@ -13,6 +14,9 @@ constexpr int kChannels = 16;
 } // namespace
 
 std::unique_ptr<platform::AudioDevice> MixerAudioDevice::open() {
+    // Without a sound card alsa-lib prints its own lines while SDL probes it; the one line
+    // below says what they mean.
+    const MutedAlsaMessages quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("sound: no audio subsystem (%s); playing silently", SDL_GetError());
         return std::make_unique<SilentAudioDevice>();

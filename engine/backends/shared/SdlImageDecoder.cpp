@@ -1,5 +1,6 @@
 #include "engine/backends/shared/SdlImageDecoder.h"
 
+#include "engine/backends/shared/DeclaredImageSize.h"
 #include "engine/backends/shared/SurfaceImage.h"
 #include "engine/base/Log.h"
 
@@ -10,6 +11,20 @@
 #include <system_error>
 
 namespace engine::backends {
+
+namespace {
+// A picture larger than this on a side is refused: a hostile header must not make the game
+// allocate gigabytes. The game's own largest picture is 640 x 960.
+constexpr long kLargestSide = 8192;
+
+bool isTooLarge(const std::string& path, long width, long height) {
+    if (width <= kLargestSide && height <= kLargestSide)
+        return false;
+    log("image decoder: %s is %ld x %ld pixels, more than %ld on a side; not decoded", path.c_str(),
+        width, height, kLargestSide);
+    return true;
+}
+} // namespace
 
 SdlImageDecoder::SdlImageDecoder(unsigned workers) {
     // The codecs load lazily on first use, which is not safe from several threads at once.
@@ -35,7 +50,15 @@ SdlImageDecoder::~SdlImageDecoder() {
 }
 
 std::optional<platform::Image> SdlImageDecoder::decode(const std::string& path) {
+    // PNG and JPEG headers are read before any pixel; other formats are checked once decoded.
+    if (const std::optional<DeclaredImageSize> declared = declaredImageSize(path);
+        declared && isTooLarge(path, declared->width, declared->height))
+        return std::nullopt;
     SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface && isTooLarge(path, surface->w, surface->h)) {
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
     std::optional<platform::Image> image = imageFromSurface(surface);
     SDL_FreeSurface(surface);
     return image;

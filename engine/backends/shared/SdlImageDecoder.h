@@ -21,7 +21,8 @@ public:
     SdlImageDecoder(const SdlImageDecoder&) = delete;
     SdlImageDecoder& operator=(const SdlImageDecoder&) = delete;
 
-    // RGBA pixels of the file; empty when it is missing or not an image.
+    // RGBA pixels of the file; empty when it is missing, not an image, or more than 8192 pixels
+    // on a side (logged).
     std::optional<platform::Image> decode(const std::string& path) override;
     // The same, on a worker thread; the future is ready once the decode has finished.
     std::future<std::optional<platform::Image>> decodeAsync(const std::string& path) override;

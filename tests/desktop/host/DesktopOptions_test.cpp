@@ -72,4 +72,27 @@ TEST(DesktopOptions, MistakesAreRefusedWithAReason) {
     }
 }
 
+TEST(DesktopOptions, SizesNoIntHoldsAreRefusedNotWrapped) {
+    const std::vector<std::string> sizes{"4294967297x4294967306",    "99999x99999", "16385x960",
+                                         "640x99999999999999999999", "+640x960",    "640x 960"};
+    for (const std::string& size : sizes) {
+        std::string error;
+        const DesktopOptions options = parse({"--size", size}, error);
+        EXPECT_NE(error.find("1 to 16384"), std::string::npos) << size << ": " << error;
+        EXPECT_EQ(error.find("positive"), std::string::npos) << error;
+    }
+}
+
+TEST(DesktopOptions, TheLargestSizeAndTheLastOfTwoAreTaken) {
+    std::string error;
+    DesktopOptions options = parse({"--size", "16384x1"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(options.width, 16384);
+    EXPECT_EQ(options.height, 1);
+    options = parse({"--size", "10x20", "--size=30x40"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(options.width, 30);
+    EXPECT_EQ(options.height, 40);
+}
+
 } // namespace

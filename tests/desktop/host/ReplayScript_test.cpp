@@ -93,4 +93,20 @@ TEST(ReplayScript, WhatTheRecorderWritesPlaysBackTheSame) {
     std::remove(path.c_str());
 }
 
+TEST(ReplayScript, ARecordOnAFullDiskIsLoggedOnceAndFails) {
+    testing_support::LogCapture log;
+    ReplayRecorder recorder("/dev/full", true);
+    for (long frame = 0; frame < 3; ++frame)
+        recorder.record(frame, 0, InputEvent::plain(Kind::Back));
+    EXPECT_TRUE(recorder.failed());
+    EXPECT_EQ(log.count("/dev/full"), 1);
+}
+
+TEST(ReplayScript, ARecordThatCannotBeOpenedFails) {
+    testing_support::LogCapture log;
+    const ReplayRecorder recorder("/nonexistent/record.txt", true);
+    EXPECT_TRUE(recorder.failed());
+    EXPECT_EQ(log.count("/nonexistent/record.txt"), 1);
+}
+
 } // namespace

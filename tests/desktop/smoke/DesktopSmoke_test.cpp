@@ -2,6 +2,7 @@
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled.
 #include "tests/desktop/smoke/Picture.h"
+#include "tests/desktop/smoke/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -135,13 +135,6 @@ std::string replayFor(const std::vector<Cell>& chain) {
     return replay.str();
 }
 
-std::string readAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string withoutComments(const std::string& text) {
     std::istringstream in(text);
     std::string kept;
@@ -181,15 +174,10 @@ protected:
 
     // Runs the program with `arguments`; its exit status, its output in `log`.
     int runProgram(const std::string& arguments, std::string& log) const {
-        const std::string logPath = dir_ + "/program.log";
-        // Libraries to keep loaded for the whole run (see tests/desktop/CMakeLists.txt).
-        const char* preload = std::getenv("HUE_SMOKE_PRELOAD");
-        const std::string command = (preload ? "LD_PRELOAD='" + std::string(preload) + "' " : "") +
-                                    "'" + HUE_CHAIN_PROGRAM + "' " + arguments +
-                                    (inWindow ? "" : " --headless") + " > '" + logPath + "' 2>&1";
-        const int status = std::system(command.c_str());
-        log = readAll(logPath);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const ProgramRun run =
+            ProgramRun::start(dir_, {arguments + (inWindow ? "" : " --headless"), "", ""});
+        log = run.out + run.err;
+        return run.status;
     }
 
     // Keeps a copy where people look at the pictures of a build.
@@ -220,7 +208,7 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
                        "' --at 0.5 --screenshot '" + after + "' --at 2.5",
                    log);
     ASSERT_EQ(status, 0) << log;
-    EXPECT_EQ(withoutComments(readAll(record)), withoutComments(readAll(replay)))
+    EXPECT_EQ(withoutComments(readWholeFile(record)), withoutComments(readWholeFile(replay)))
         << "the session's record is the input it was given";
     const std::string mode = inWindow ? "xvfb" : "headless";
     keep(before, "desktop-smoke-" + mode + "-before.png");
@@ -248,7 +236,7 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
         }
 
     // "copySqlite" placed the starter database beside the writable directory.
-    const std::string database = readAll(dir_ + "/data/databases/_info.bin");
+    const std::string database = readWholeFile(dir_ + "/data/databases/_info.bin");
     EXPECT_EQ(database.substr(0, 16), std::string("SQLite format 3\0", 16));
     EXPECT_TRUE(fs::is_directory(dir_ + "/data/files"));
 }

@@ -1,4 +1,5 @@
 #include "engine/backends/shared/SdlImageDecoder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestImages.h"
 
@@ -61,4 +62,30 @@ TEST(SdlImageDecoder, EveryQueuedDecodeIsAnsweredWhenTheDecoderGoesAway) {
         ASSERT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready);
         EXPECT_NO_THROW(result.get());
     }
+}
+
+TEST(SdlImageDecoder, PicturesOfMoreThan8192PixelsOnASideAreRefusedAndLogged) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::writePng(dir.file("wide.png"), 8193, 1, Color4B{}));
+    ASSERT_TRUE(testing_support::writePng(dir.file("tall.png"), 1, 8193, Color4B{}));
+    // Only a header: a decoder that trusted it would set out to allocate 1.6 GB.
+    std::ofstream(dir.file("huge.png"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20", 24);
+    SdlImageDecoder decoder;
+    for (const char* name : {"wide.png", "tall.png", "huge.png"}) {
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(decoder.decode(dir.file(name)));
+        EXPECT_FALSE(decoder.decodeAsync(dir.file(name)).get());
+        EXPECT_EQ(log.count("more than 8192 on a side"), 2);
+    }
+}
+
+TEST(SdlImageDecoder, APictureOf8192PixelsOnASideIsDecoded) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::writePng(dir.file("edge.png"), 8192, 2, Color4B{1, 2, 3, 255}));
+    const std::optional<engine::platform::Image> image =
+        SdlImageDecoder().decode(dir.file("edge.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 8192);
 }
