@@ -5,7 +5,7 @@
 // longer than a couple of milliseconds shows as a dropped frame when the player uses a prop.
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ double percentile(std::vector<double> samples, double fraction) {
 }
 
 void BM_UpdateData(benchmark::State& state, const char* journal) {
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     DBUtil::initDB(nullptr, DatabaseFile::fileName);
     DBUtil::openSqlite();
     DBUtil::updateData(journal);

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/platform/Runtime.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -7,16 +9,10 @@
 
 namespace engine {
 
-namespace {
-LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
-}
-} // namespace
-
 void writeLogLine(std::string_view line) {
-    if (const LogSink& sink = currentSink()) {
-        sink(line);
+    // A line written before the engine starts or after it ended still reaches the console.
+    if (Runtime::isAlive() && Runtime::current().logSink_) {
+        Runtime::current().logSink_(line);
         return;
     }
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -25,7 +21,7 @@ void writeLogLine(std::string_view line) {
 }
 
 LogSink setLogSink(LogSink sink) {
-    return std::exchange(currentSink(), std::move(sink));
+    return std::exchange(Runtime::current().logSink_, std::move(sink));
 }
 
 void log(const char* format, ...) {

@@ -8,9 +8,11 @@ namespace engine {
 // Every console line of the engine and the game passes through here, so tests can read the log.
 using LogSink = std::function<void(std::string_view line)>;
 
-// Writes one line (without its line break) to the sink; standard output when none is set.
+// Writes one line (without its line break) to the sink; standard output when none is set or no
+// engine runtime is alive.
 void writeLogLine(std::string_view line);
-// Replaces the sink; an empty one restores standard output. Returns the previous sink.
+// Replaces the sink of the engine's runtime; an empty one restores standard output. Returns the
+// previous sink. The sink ends with the runtime.
 LogSink setLogSink(LogSink sink);
 
 // The engine's own log: printf rules, prefixed "engine: ".

@@ -1,6 +1,7 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 
 #include <tinyxml2.h>
@@ -89,8 +90,7 @@ bool writeDurably(const std::string& path, const std::string& text) {
 } // namespace
 
 StoredSettings& StoredSettings::instance() {
-    static StoredSettings settings;
-    return settings;
+    return *Runtime::current().settings_;
 }
 
 bool StoredSettings::getBoolForKey(const char* key, bool defaultValue) {

@@ -1,5 +1,6 @@
 #include "host/desktop/ReplayScript.h"
 
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(ReplayScript, ALineWaitsForTheOnesBeforeIt) {
 }
 
 TEST(ReplayScript, LinesItCannotReadAreLoggedAndSkipped) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     ReplayScript script = ReplayScript::parse("frame 1 back\n"
                                               "frame x back\n"
@@ -61,6 +63,7 @@ TEST(ReplayScript, LinesItCannotReadAreLoggedAndSkipped) {
 }
 
 TEST(ReplayScript, AMissingFileIsLoggedAndGivesNoScript) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     EXPECT_FALSE(ReplayScript::load("/nonexistent/replay.txt"));
     EXPECT_TRUE(log.contains("/nonexistent/replay.txt"));
