@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ Scene* boardLikeScene() {
 }
 
 void BM_BoardLikeFrame(benchmark::State& state) {
-    testing_support::GameHarness harness;
+    testing_support::Harness harness;
     harness.run(boardLikeScene());
     Director& director = Director::instance();
     for (auto _ : state)
