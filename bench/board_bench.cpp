@@ -9,7 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,7 @@ public:
     engine::Point cell(int row, int column) const { return {cellX(column), cellY(row)}; }
     engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     GameAreaLayer* board = nullptr;
 
 private:

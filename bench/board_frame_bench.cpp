@@ -6,7 +6,7 @@
 #include "Classes/board/GameDotSprite.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/director/Director.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,9 +30,9 @@ float cellY(int i) {
 }
 
 void BM_BoardWhileDotsFall(benchmark::State& state) {
-    testing_support::Harness::Options options;
+    testing_support::GameHarness::Options options;
     options.offscreen = true;
-    testing_support::Harness harness(options);
+    testing_support::GameHarness harness(options);
     harness.run(StartLayer::scene());
     std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
     engine::Director& director = engine::Director::instance();

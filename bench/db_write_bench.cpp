@@ -8,7 +8,7 @@
 // couple of milliseconds shows as a dropped frame when the player uses a prop.
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ double percentile(std::vector<double> samples, double fraction) {
 
 // `journal` replaces the game's settings after the open; null keeps them.
 void BM_UpdateData(benchmark::State& state, const char* journal) {
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     DBUtil::initDB(nullptr, DatabaseFile::fileName);
     DBUtil::openSqlite();
     if (journal)

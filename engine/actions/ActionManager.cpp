@@ -147,9 +147,4 @@ void ActionManager::compact() {
     std::erase_if(entries_, [](const auto& entry) { return !entry; });
 }
 
-void ActionManager::clear() {
-    std::vector<std::unique_ptr<Entry>> dropped;
-    dropped.swap(entries_);
-}
-
 } // namespace engine

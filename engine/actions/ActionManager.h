@@ -31,8 +31,6 @@ public:
     void resumeTarget(const Node* target);
 
     void update(float dt);
-    // Drops everything without stopping (a fresh engine for the next test).
-    void clear();
 
 private:
     struct Entry;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 
 #include <string>
@@ -27,8 +28,7 @@ std::string preloadPath(const char* name) {
 } // namespace
 
 SoundEngine& SoundEngine::instance() {
-    static SoundEngine soundEngine;
-    return soundEngine;
+    return *Runtime::current().sound_;
 }
 
 void SoundEngine::preloadEffect(const char* name) {

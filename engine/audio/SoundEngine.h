@@ -27,6 +27,7 @@ public:
     bool isBackgroundMusicPlaying() const;
 
 private:
+    friend class Runtime;
     SoundEngine() = default;
 };
 

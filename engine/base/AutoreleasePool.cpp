@@ -1,14 +1,14 @@
 #include "engine/base/AutoreleasePool.h"
 
 #include "engine/base/Ref.h"
+#include "engine/platform/Runtime.h"
 
 #include <algorithm>
 
 namespace engine {
 
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
-    return pool;
+    return *Runtime::current().pool_;
 }
 
 void AutoreleasePool::add(Ref* object) {

@@ -18,6 +18,9 @@ public:
     std::size_t size() const { return objects_.size(); }
 
 private:
+    friend class Runtime;
+    AutoreleasePool() = default;
+
     std::vector<Ref*> objects_;
 };
 

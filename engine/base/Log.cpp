@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/platform/Runtime.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -11,11 +13,6 @@ namespace engine {
 namespace {
 constexpr std::string_view kEnginePrefix = "engine: ";
 
-LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
-}
-
 // The image decoder's workers log too; lines never interleave and the sink sees one at a time.
 std::mutex& lineLock() {
     static std::mutex lock;
@@ -25,8 +22,9 @@ std::mutex& lineLock() {
 
 void writeLogLine(std::string_view line) {
     const std::lock_guard<std::mutex> hold(lineLock());
-    if (const LogSink& sink = currentSink()) {
-        sink(line);
+    // A line written before the engine starts or after it ended still reaches the console.
+    if (Runtime::isAlive() && Runtime::current().logSink_) {
+        Runtime::current().logSink_(line);
         return;
     }
     // The game's own lines are its output; the engine's and the host's are diagnostics.
@@ -38,7 +36,7 @@ void writeLogLine(std::string_view line) {
 
 LogSink setLogSink(LogSink sink) {
     const std::lock_guard<std::mutex> hold(lineLock());
-    return std::exchange(currentSink(), std::move(sink));
+    return std::exchange(Runtime::current().logSink_, std::move(sink));
 }
 
 void log(const char* format, ...) {

@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -16,8 +17,12 @@ constexpr double kLongestStep = 0.25;
 } // namespace
 
 Director& Director::instance() {
-    static Director director;
-    return director;
+    return *Runtime::current().director_;
+}
+
+Director::~Director() {
+    touches_.removeAllDelegates();
+    keypad_.removeAllDelegates();
 }
 
 void Director::setFrameSize(float width, float height) {
@@ -107,11 +112,8 @@ void Director::setNextScene() {
     const bool oldIsTransition = dynamic_cast<TransitionFade*>(old.get()) != nullptr;
     const bool newIsTransition = dynamic_cast<TransitionFade*>(incoming.get()) != nullptr;
     // A transition keeps the old scene on the stage until its fade has ended.
-    if (old && !newIsTransition) {
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-    }
+    if (old && !newIsTransition)
+        takeOffStage(old.get());
     running_ = incoming;
     // Leaving a transition: its new scene is already on the stage.
     if (!oldIsTransition) {
@@ -124,39 +126,23 @@ void Director::purge() {
     purgePending_ = false;
     ended_ = true;
     animating_ = false;
-    if (running_) {
-        running_->onExitTransitionDidStart();
-        running_->onExit();
-        running_->cleanup();
-    }
-    running_.reset();
-    next_.reset();
+    leaveStage();
     AutoreleasePool::instance().drain();
     if (platform::HostServices* host = platform::current().host)
         host->requestQuit();
 }
 
-void Director::reset() {
-    if (running_ && running_->isRunning()) {
-        running_->onExitTransitionDidStart();
-        running_->onExit();
-        running_->cleanup();
-    }
-    running_.reset();
+void Director::leaveStage() {
+    RefPtr<Scene> leaving = std::move(running_);
     next_.reset();
-    touches_.removeAllDelegates();
-    touches_.setDispatchEvents(true);
-    keypad_.removeAllDelegates();
-    scheduler_.clear();
-    AutoreleasePool::instance().drain();
-    animating_ = true;
-    nextStepIsInterval_ = true;
-    ended_ = false;
-    purgePending_ = false;
-    displayStats_ = false;
-    interval_ = 1.0 / 60;
-    frames_ = 0;
-    designSize_ = {640, 960};
+    if (leaving && leaving->isRunning())
+        takeOffStage(leaving.get());
+}
+
+void Director::takeOffStage(Scene* scene) {
+    scene->onExitTransitionDidStart();
+    scene->onExit();
+    scene->cleanup();
 }
 
 } // namespace engine

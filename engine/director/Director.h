@@ -15,6 +15,8 @@ class Scene;
 class Director {
 public:
     static Director& instance();
+    // Lets go of the delegates still registered; what they release may ask for the director.
+    ~Director();
 
     // The window's size in pixels; the scale factors follow.
     void setFrameSize(float width, float height);
@@ -60,13 +62,16 @@ public:
     TouchDispatcher& getTouchDispatcher() { return touches_; }
     KeypadDispatcher& getKeypadDispatcher() { return keypad_; }
 
-    // Leaves the stage and forgets every scene, timer, action and delegate (the next test).
-    void reset();
-
 private:
+    friend class Runtime;
     Director() = default;
+
     void setNextScene();
     void purge();
+    // The running scene leaves the stage and no scene waits to replace it (the end of a run).
+    void leaveStage();
+    // The one way a scene goes: its exit, then its cleanup (actions and timers stopped).
+    static void takeOffStage(Scene* scene);
 
     Size frameSize_{640, 960};
     Size designSize_{640, 960};

@@ -136,12 +136,4 @@ void Scheduler::compact() {
     std::erase_if(timers_, [](const auto& timer) { return timer->dead; });
 }
 
-void Scheduler::clear() {
-    for (auto& timer : timers_)
-        timer->dead = true;
-    if (!updating_)
-        compact();
-    actions_.clear();
-}
-
 } // namespace engine

@@ -34,8 +34,6 @@ public:
     // Runs the timers, then the actions, for `dt` seconds (whatever dt it is given).
     void update(float dt);
     ActionManager& getActionManager() { return actions_; }
-    // Forgets every timer and action (a fresh engine for the next test).
-    void clear();
 
 private:
     struct Timer;

@@ -1,6 +1,7 @@
 #include "engine/input/IMEDispatcher.h"
 
 #include "engine/base/Ref.h"
+#include "engine/platform/Runtime.h"
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ const std::string& IMEDelegate::getContentText() {
 }
 
 IMEDispatcher& IMEDispatcher::instance() {
-    static IMEDispatcher dispatcher;
-    return dispatcher;
+    return *Runtime::current().ime_;
 }
 
 void IMEDispatcher::addDelegate(IMEDelegate* delegate) {

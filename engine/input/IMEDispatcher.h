@@ -60,6 +60,9 @@ public:
     void dispatchKeyboardDidHide(KeyboardNotificationInfo& info);
 
 private:
+    friend class Runtime;
+    IMEDispatcher() = default;
+
     template <class Call> void notifyAll(Call call);
 
     std::vector<IMEDelegate*> delegates_;

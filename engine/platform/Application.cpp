@@ -1,18 +1,16 @@
 #include "engine/platform/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Runtime.h"
 
 namespace engine {
 
-namespace {
-Application* shared = nullptr;
-} // namespace
-
 Application* Application::sharedApplication() {
-    return shared;
+    return Runtime::current().application_;
 }
 
 Application::Application() {
+    Application*& shared = Runtime::current().application_;
     if (shared) {
         log("application: one application exists already; this one is ignored");
         return;
@@ -21,6 +19,9 @@ Application::Application() {
 }
 
 Application::~Application() {
+    if (!Runtime::isAlive())
+        return;
+    Application*& shared = Runtime::current().application_;
     if (shared == this)
         shared = nullptr;
 }

@@ -7,7 +7,8 @@ namespace engine {
 // reports the three life-cycle events through it.
 class Application {
 public:
-    // The one application of the process; null until it is constructed and after it is gone.
+    // The one application of the engine's runtime; null until it is constructed and after it is
+    // gone. An application lives within one runtime.
     static Application* sharedApplication();
 
     Application(const Application&) = delete;

@@ -1,20 +1,15 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/Runtime.h"
+
 namespace engine::platform {
 
-namespace {
-Platform& instance() {
-    static Platform platform;
-    return platform;
-}
-} // namespace
-
 Platform& current() {
-    return instance();
+    return Runtime::current().platform_;
 }
 
 void install(const Platform& platform) {
-    instance() = platform;
+    Runtime::current().platform_ = platform;
 }
 
 } // namespace engine::platform

@@ -18,7 +18,8 @@ struct Platform {
     HostServices* host = nullptr;
 };
 
-// The platform in use; set by the host before the director runs its first scene.
+// The platform in use; set by the host before the director runs its first scene, and
+// uninstalled when the engine's runtime ends.
 Platform& current();
 void install(const Platform& platform);
 

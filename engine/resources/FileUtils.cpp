@@ -1,6 +1,7 @@
 #include "engine/resources/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Runtime.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,7 @@ bool isRegularFile(const std::string& path) {
 } // namespace
 
 FileUtils& FileUtils::instance() {
-    static FileUtils fileUtils;
-    return fileUtils;
+    return *Runtime::current().files_;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
@@ -95,13 +95,6 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (!fs::create_directories(writablePath_, error) && error)
         log("FileUtils: cannot create the writable directory %s (%s)", writablePath_.c_str(),
             error.message().c_str());
-}
-
-void FileUtils::reset() {
-    resourceRoot_.clear();
-    searchPaths_.clear();
-    writablePath_.clear();
-    found_.clear();
 }
 
 } // namespace engine

@@ -36,10 +36,8 @@ public:
     // Makes `dir` absolute, adds the trailing '/', and creates it when missing (logged on failure).
     void setWritablePath(const std::string& dir);
 
-    // Forgets the root, the search paths and the writable directory.
-    void reset();
-
 private:
+    friend class Runtime;
     FileUtils() = default;
 
     std::string resourceRoot_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 
 #include <chrono>
@@ -39,9 +40,7 @@ decodedImage(const std::shared_future<std::optional<platform::Image>>* decode) {
 } // namespace
 
 TextureCache& TextureCache::instance() {
-    // Never destroyed: at exit the renderer its textures belong to may already be gone.
-    static TextureCache* cache = new TextureCache();
-    return *cache;
+    return *Runtime::current().textures_;
 }
 
 Texture* TextureCache::addImage(const std::string& name) {

@@ -67,6 +67,7 @@ private:
         std::shared_ptr<const Decode> decode; // otherwise its decode; null when none could start
     };
 
+    friend class Runtime;
     TextureCache() = default;
 
     // Delivers the finished completions of the requests queued before `end`, in order.

@@ -1,6 +1,7 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/DurableFile.h"
 
@@ -92,8 +93,7 @@ std::string printSettings(const std::map<std::string, std::string>& values) {
 } // namespace
 
 StoredSettings& StoredSettings::instance() {
-    static StoredSettings settings;
-    return settings;
+    return *Runtime::current().settings_;
 }
 
 bool StoredSettings::getBoolForKey(const char* key, bool defaultValue) {

@@ -33,6 +33,7 @@ public:
     void reload();
 
 private:
+    friend class Runtime;
     StoredSettings() = default;
 
     // Reads the file unless the values in memory already belong to getFilePath().

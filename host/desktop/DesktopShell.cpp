@@ -1,16 +1,15 @@
 #include "host/desktop/DesktopShell.h"
 
+#include "Classes/app/GameServices.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/shared/SdlImageDecoder.h"
 #include "engine/backends/shared/TtfFontRasterizer.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/TextureCache.h"
 #include "host/desktop/DesktopHostMethods.h"
 #include "host/desktop/WindowSize.h"
 
@@ -193,12 +192,11 @@ void DesktopShell::shutDown() {
     if (!sdlStarted_)
         return;
     sdlStarted_ = false;
-    Director::instance().reset();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::AutoreleasePool::instance().drain();
+    // The last screen leaves the stage while the game and its host methods are still there.
+    runtime_.reset();
     lifecycle_.reset();
+    resetGameServices();
     hostMethods_.reset();
-    engine::platform::install({});
     recorder_.reset();
     audio_.reset();
     fonts_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/SdlInput.h"
+#include "engine/platform/Runtime.h"
 #include "host/desktop/AppLifecycle.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopOptions.h"
@@ -76,6 +77,8 @@ private:
     bool paces() const;
     void logStartup() const;
 
+    // The engine of this run, before everything that uses it.
+    std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
     DesktopOptions options_;
     Clock::time_point processStart_;
     StartupTimes startup_;

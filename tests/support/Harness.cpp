@@ -1,21 +1,16 @@
 #include "tests/support/Harness.h"
 
-#include "Classes/services/DBUtil.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/backends/shared/SdlImageDecoder.h"
 #include "engine/backends/shared/TtfFontRasterizer.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/StoredSettings.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 namespace testing_support {
@@ -25,13 +20,6 @@ using namespace engine;
 namespace {
 constexpr double kFrame = 1.0 / 60;
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "huechain-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return {};
-    return pattern;
-}
-
 bool shownOnScreen(const Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible())
@@ -40,13 +28,13 @@ bool shownOnScreen(const Node* node) {
 }
 } // namespace
 
-Harness::Harness(const Options& options) : root_(makeTempDir()) {
+Harness::Harness(const Options& options)
+    : root_(temp_.path().substr(0, temp_.path().size() - 1)),
+      runtime_(std::make_unique<Runtime>()) {
     FileUtils& files = FileUtils::instance();
-    files.reset();
     files.setResourceRoot(HUE_RESOURCES_DIR);
     files.setSearchPaths({"images"});
     files.setWritablePath(root_ + "/files");
-    StoredSettings::instance().reload();
 
     images_ = std::make_unique<backends::SdlImageDecoder>();
     fonts_ =
@@ -59,26 +47,11 @@ Harness::Harness(const Options& options) : root_(makeTempDir()) {
     platform::install({renderer, images_.get(), fonts_.get(), &audio_, &host_});
 
     Director& director = Director::instance();
-    director.reset();
     director.setFrameSize(float(options.frameWidth), float(options.frameHeight));
     director.setDesignResolutionSize(640, 960);
 }
 
-Harness::~Harness() {
-    Director::instance().reset();
-    // Screens have left the stage and closed what they opened; a test that left the database
-    // open itself must not hand its connection to the next one.
-    while (DBUtil::pDB)
-        DBUtil::closeDB();
-    TextureCache::instance().removeAllTextures();
-    AutoreleasePool::instance().drain();
-    platform::install({});
-    FileUtils::instance().reset();
-    StoredSettings::instance().reload();
-    std::error_code ignored;
-    if (!root_.empty())
-        std::filesystem::remove_all(root_, ignored);
-}
+Harness::~Harness() = default;
 
 std::string Harness::writableDir() const {
     return FileUtils::instance().getWritablePath();

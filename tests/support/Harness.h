@@ -4,8 +4,9 @@
 #include "engine/backends/headless/RecordingAudioDevice.h"
 #include "engine/backends/headless/RecordingRenderer.h"
 #include "engine/base/Geometry.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Node.h"
-#include "tests/support/FakeHostMethods.h"
+#include "tests/support/TempDir.h"
 
 #include <memory>
 #include <string>
@@ -23,9 +24,9 @@ class TtfFontRasterizer;
 
 namespace testing_support {
 
-// Boots the engine headless in a fresh temporary writable directory with the build's resources,
-// and drives it as a player would: touches in design units, keys, typed text, time in frames.
-// Everything it set up is torn down again when it goes, so each test starts clean.
+// Boots a fresh engine runtime headless in a fresh temporary writable directory with the build's
+// resources, and drives it as a player would: touches in design units, keys, typed text, time in
+// frames. The runtime ends with it, so each test starts on a fresh engine.
 class Harness {
 public:
     struct Options {
@@ -87,8 +88,6 @@ public:
     std::vector<std::string> visibleLabelTexts() const;
 
     engine::backends::HeadlessHost& host() { return host_; }
-    // The host shell's static methods: all served and recorded until a test takes some away.
-    FakeHostMethods& hostMethods() { return hostMethods_; }
     engine::backends::RecordingAudioDevice& audio() { return audio_; }
     std::vector<std::string> playedEffects() const { return audio_.playedEffects(); }
     // The draw calls of the last frame (recording mode only).
@@ -98,6 +97,10 @@ public:
     // Where a test keeps a picture for people to look at: the build tree's screenshots/ folder.
     static std::string screenshotPath(const std::string& fileName);
     engine::backends::OffscreenRenderer* offscreen() { return offscreen_.get(); }
+
+protected:
+    // Ends the engine now: the running scene leaves the stage and every service goes.
+    void endEngine() { runtime_.reset(); }
 
 private:
     template <class F> static void collect(engine::Node* node, const F& visit) {
@@ -109,14 +112,17 @@ private:
     }
     engine::Node* rootNode() const;
 
+    TempDir temp_;
+    // The folder without its trailing '/'.
     std::string root_;
     engine::backends::HeadlessHost host_;
-    FakeHostMethods hostMethods_;
     engine::backends::RecordingAudioDevice audio_;
     engine::backends::RecordingRenderer recorder_;
     std::unique_ptr<engine::backends::OffscreenRenderer> offscreen_;
     std::unique_ptr<engine::backends::SdlImageDecoder> images_;
     std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
+    // Last, so the engine ends before the backends it borrows.
+    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace testing_support

@@ -5,7 +5,8 @@
 
 namespace testing_support {
 
-// Collects every log line written while it lives, instead of printing them.
+// Collects every log line written while it lives, instead of printing them. The log belongs to
+// the engine's runtime: one must be alive for as long as the capture.
 class LogCapture {
 public:
     LogCapture();

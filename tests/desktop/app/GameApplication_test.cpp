@@ -11,7 +11,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AppLifecycle.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 
 namespace {
 using engine::Director;
-using testing_support::Harness;
+using testing_support::GameHarness;
 
 // The board's dots by slot: where each is and which colour it has.
-std::map<int, std::pair<engine::Point, int>> boardOf(Harness& harness) {
+std::map<int, std::pair<engine::Point, int>> boardOf(GameHarness& harness) {
     std::map<int, std::pair<engine::Point, int>> dots;
     for (GameDotSprite* dot : harness.findAll<GameDotSprite>())
         dots[dot->getTag()] = {dot->getPosition(), dot->getDotColorType()};
@@ -39,7 +39,7 @@ protected:
         Director::instance().setDesignResolutionSize(320, 480);
     }
 
-    Harness harness_;
+    GameHarness harness_;
     AppLifecycle lifecycle_;
 };
 

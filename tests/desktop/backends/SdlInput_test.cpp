@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlInput.h"
 
+#include "engine/platform/Runtime.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,7 @@ SdlInput halfSizeWindow() {
 }
 
 TEST(SdlInput, TheMouseIsTouchZeroWhileAButtonIsHeld) {
+    engine::Runtime engine; // touches are placed in the director's design units
     SdlInput input = halfSizeWindow();
     EXPECT_TRUE(input.translate(mouseMotion(10, 10)).empty()) << "hovering is no touch";
     EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 480)),
@@ -86,6 +89,7 @@ TEST(SdlInput, MouseEventsMadeUpFromFingersAreIgnored) {
 }
 
 TEST(SdlInput, FingersTakeTheLowestFreeIdFromOne) {
+    engine::Runtime engine; // touches are placed in the director's design units
     SdlInput input = halfSizeWindow();
     EXPECT_EQ(input.translate(finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f)),
               std::vector<InputEvent>{InputEvent::touch(Kind::TouchDown, 1, {320, 480})});
@@ -102,6 +106,7 @@ TEST(SdlInput, FingersTakeTheLowestFreeIdFromOne) {
 }
 
 TEST(SdlInput, CancellingEndsEveryHeldTouch) {
+    engine::Runtime engine; // touches are placed in the director's design units
     SdlInput input = halfSizeWindow();
     input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 480));
     input.translate(finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f));

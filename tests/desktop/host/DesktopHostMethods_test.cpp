@@ -2,6 +2,7 @@
 
 #include "Classes/services/HostMethodTable.h"
 #include "Classes/services/HostMethods.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -33,14 +34,13 @@ int call(const HostMethodId& id, std::initializer_list<int> args = {}) {
 // A data directory of its own, laid out as the desktop program lays it out.
 class DesktopHostMethodsTest : public ::testing::Test {
 protected:
+    // A fresh engine for each test; it ends with the fixture.
+    engine::Runtime runtime_;
     void SetUp() override {
         engine::FileUtils::instance().setWritablePath(dataDir_ + "files");
         HostMethods::instance().clear();
     }
-    void TearDown() override {
-        engine::FileUtils::instance().reset();
-        HostMethods::instance().clear();
-    }
+    void TearDown() override { HostMethods::instance().clear(); }
 
     DesktopHostMethods::Settings settings() const {
         DesktopHostMethods::Settings s;

@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include "engine/input/IMEDispatcher.h"
+#include "engine/platform/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ public:
 };
 
 TEST(DesktopHost, TheKeyboardIsTextInputAndCoversNothing) {
+    engine::Runtime engine; // the keyboard's notices go through the engine
     engine::backends::SdlInput input;
     DesktopHost host(input);
     KeyboardListener listener;

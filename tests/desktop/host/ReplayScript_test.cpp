@@ -1,5 +1,6 @@
 #include "host/desktop/ReplayScript.h"
 
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(ReplayScript, ALineWaitsForTheOnesBeforeIt) {
 }
 
 TEST(ReplayScript, LinesItCannotReadAreLoggedAndSkipped) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     ReplayScript script = ReplayScript::parse("frame 1 back\n"
                                               "frame x back\n"
@@ -61,6 +63,7 @@ TEST(ReplayScript, LinesItCannotReadAreLoggedAndSkipped) {
 }
 
 TEST(ReplayScript, AMissingFileIsLoggedAndGivesNoScript) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     EXPECT_FALSE(ReplayScript::load("/nonexistent/replay.txt"));
     EXPECT_TRUE(log.contains("/nonexistent/replay.txt"));
@@ -94,6 +97,7 @@ TEST(ReplayScript, WhatTheRecorderWritesPlaysBackTheSame) {
 }
 
 TEST(ReplayScript, ARecordOnAFullDiskIsLoggedOnceAndFails) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     ReplayRecorder recorder("/dev/full", true);
     for (long frame = 0; frame < 3; ++frame)
@@ -103,6 +107,7 @@ TEST(ReplayScript, ARecordOnAFullDiskIsLoggedOnceAndFails) {
 }
 
 TEST(ReplayScript, ARecordThatCannotBeOpenedFails) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     const ReplayRecorder recorder("/nonexistent/record.txt", true);
     EXPECT_TRUE(recorder.failed());

@@ -2,6 +2,7 @@
 
 #include "engine/backends/headless/RecordingAudioDevice.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -32,6 +33,8 @@ namespace {
 
 class SoundEngineTest : public ::testing::Test {
 protected:
+    // A fresh engine for each test; it ends with the fixture.
+    engine::Runtime runtime_;
     void SetUp() override {
         for (const char* name : {"audio/ic_button.mp3", "audio/theme.mp3", "images/bg.png"}) {
             fs::create_directories(fs::path(root_ + name).parent_path());
@@ -41,14 +44,10 @@ protected:
         engine::platform::Platform withDevice = savedPlatform_;
         withDevice.audio = &device_;
         engine::platform::install(withDevice);
-        FileUtils::instance().reset();
         FileUtils::instance().setResourceRoot(root_);
         FileUtils::instance().addSearchPath("images");
     }
-    void TearDown() override {
-        engine::platform::install(savedPlatform_);
-        FileUtils::instance().reset();
-    }
+    void TearDown() override { engine::platform::install(savedPlatform_); }
 
     static SoundEngine& sound() { return SoundEngine::instance(); }
 

@@ -1,5 +1,7 @@
 #include "engine/backends/headless/OffscreenRenderer.h"
+
 #include "engine/backends/shared/SdlImageDecoder.h"
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -107,6 +109,7 @@ TEST(OffscreenRenderer, ANonUniformFrameScaleStretchesTheQuadToItsExactBox) {
 }
 
 TEST(OffscreenRenderer, SavesTheFrameAsAnOpaquePng) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::TempDir dir;
     OffscreenRenderer renderer(30, 20);
     renderer.beginFrame({10, 20, 30, 255});

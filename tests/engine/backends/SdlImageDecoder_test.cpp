@@ -1,4 +1,5 @@
 #include "engine/backends/shared/SdlImageDecoder.h"
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestImages.h"
@@ -65,6 +66,7 @@ TEST(SdlImageDecoder, EveryQueuedDecodeIsAnsweredWhenTheDecoderGoesAway) {
 }
 
 TEST(SdlImageDecoder, PicturesOfMoreThan8192PixelsOnASideAreRefusedAndLogged) {
+    engine::Runtime runtime;
     testing_support::TempDir dir;
     ASSERT_TRUE(testing_support::writePng(dir.file("wide.png"), 8193, 1, Color4B{}));
     ASSERT_TRUE(testing_support::writePng(dir.file("tall.png"), 1, 8193, Color4B{}));

@@ -1,4 +1,6 @@
 #include "engine/backends/shared/TtfFontRasterizer.h"
+
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ TEST(TtfFontRasterizer, RendersWhiteTextAtTheScaledSize) {
 }
 
 TEST(TtfFontRasterizer, AFolderWithoutTheFontsLogsOnceAndMeasuresNothing) {
+    engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     TtfFontRasterizer missing("/nonexistent/fonts");
     EXPECT_EQ(missing.measure("Hello", "Arial", 40), Size());

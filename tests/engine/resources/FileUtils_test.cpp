@@ -1,5 +1,6 @@
 #include "engine/resources/FileUtils.h"
 
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -16,9 +17,8 @@ namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override { files().reset(); }
-    void TearDown() override { files().reset(); }
-
+    // A fresh engine for each test; it ends with the fixture.
+    engine::Runtime runtime_;
     static FileUtils& files() { return FileUtils::instance(); }
     void makeFile(const std::string& relative, const std::string& content = "x") {
         fs::create_directories(fs::path(dir_ + relative).parent_path());

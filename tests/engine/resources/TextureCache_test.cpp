@@ -4,6 +4,7 @@
 #include "engine/backends/shared/SdlImageDecoder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -81,12 +82,13 @@ private:
 
 class TextureCacheTest : public ::testing::Test {
 protected:
+    // A fresh engine for each test; it ends with the fixture.
+    engine::Runtime runtime_;
     TextureCacheTest() : previousPlatform_(platform::current()) {
         platform::Platform headless = previousPlatform_;
         headless.renderer = &renderer;
         headless.images = &decoder;
         platform::install(headless);
-        files().reset();
         files().setResourceRoot(dir.path());
         files().setSearchPaths({"images"});
         Receiver::destroyed = 0;
@@ -95,7 +97,6 @@ protected:
         cache.removeAllTextures();
         AutoreleasePool::instance().drain();
         platform::install(previousPlatform_);
-        files().reset();
     }
 
     static FileUtils& files() { return FileUtils::instance(); }

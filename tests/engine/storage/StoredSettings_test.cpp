@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -22,15 +23,13 @@ namespace {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
+    // A fresh engine for each test; it ends with the fixture.
+    engine::Runtime runtime_;
     void SetUp() override {
-        FileUtils::instance().reset();
         FileUtils::instance().setWritablePath(dir_);
         settings().reload();
     }
-    void TearDown() override {
-        settings().reload();
-        FileUtils::instance().reset();
-    }
+    void TearDown() override { settings().reload(); }
 
     static StoredSettings& settings() { return StoredSettings::instance(); }
     std::string filePath() const { return dir_ + "UserDefault.xml"; }

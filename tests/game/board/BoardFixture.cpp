@@ -47,7 +47,7 @@ void loadDotPictures() {
 }
 
 BoardFixture::BoardFixture(const ColorMap& map, int style,
-                           testing_support::Harness::Options options)
+                           testing_support::GameHarness::Options options)
     : harness(options) {
     loadDotPictures();
     AudioConfigUtil preferences;

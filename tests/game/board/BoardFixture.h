@@ -2,7 +2,7 @@
 
 #include "Classes/board/GameAreaLayer.h"
 #include "engine/base/Geometry.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <array>
 #include <deque>
@@ -45,7 +45,7 @@ struct Cell {
 class BoardFixture {
 public:
     explicit BoardFixture(const ColorMap& map, int style = 0,
-                          testing_support::Harness::Options options = {});
+                          testing_support::GameHarness::Options options = {});
     ~BoardFixture();
     BoardFixture(const BoardFixture&) = delete;
     BoardFixture& operator=(const BoardFixture&) = delete;
@@ -74,7 +74,7 @@ public:
     int segmentChildren() const;
     int labelChildren() const;
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     GameAreaLayer* board = nullptr;
     BoardJournal journal;
     std::deque<int> nextColors;

@@ -153,7 +153,7 @@ TEST(GameAreaLayerBoard, LeavingTheStageStopsTakingTouchesAndKeepsTheDots) {
 }
 
 TEST(GameAreaLayerBoard, WithoutItsPicturesItStaysEmptyAndCarriesOn) {
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     testing_support::LogCapture log;
     engine::Scene* scene = engine::Scene::create();
     GameAreaLayer* board = GameAreaLayer::create();

@@ -26,7 +26,7 @@ TEST(GameAreaLayerPictures, EachStyleMidChainWithItsSegmentsAndTrailingSegment) 
         f.moveTo({1, 1});
         f.harness.touchMove(0, {150, 430});
         f.harness.advance(0.6f);
-        const std::string path = testing_support::Harness::screenshotPath(
+        const std::string path = testing_support::GameHarness::screenshotPath(
             "board_style_" + std::to_string(style + 1) + "_mid_chain.png");
         ASSERT_TRUE(f.harness.capturePng(path)) << path;
         engine::backends::OffscreenRenderer* screen = f.harness.offscreen();

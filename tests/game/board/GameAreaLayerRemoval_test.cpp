@@ -83,16 +83,20 @@ TEST(GameAreaLayerRemoval, TwoBottomDotsOfAColumnLetTheFourAboveFallTwoRows) {
 }
 
 TEST(GameAreaLayerRemoval, AWholeColumnIsRefilledFromSixRowsUp) {
-    BoardFixture f(kOneColumn);
-    f.drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
-    EXPECT_EQ(f.journal.events, (std::vector<std::string>{"move", "score:13"}));
-    f.settle();
-    for (int row = 0; row < 6; ++row) {
-        const GameDotSprite* dot = f.dotAt(row, 0);
-        EXPECT_EQ(dot->getTag(), row * 6) << "new dots fill the rows in the removed slots' order";
-        EXPECT_EQ(dot->getPosition(), BoardFixture::centre(row, 0));
+    {
+        BoardFixture f(kOneColumn);
+        f.drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+        EXPECT_EQ(f.journal.events, (std::vector<std::string>{"move", "score:13"}));
+        f.settle();
+        for (int row = 0; row < 6; ++row) {
+            const GameDotSprite* dot = f.dotAt(row, 0);
+            EXPECT_EQ(dot->getTag(), row * 6)
+                << "new dots fill the rows in the removed slots' order";
+            EXPECT_EQ(dot->getPosition(), BoardFixture::centre(row, 0));
+        }
     }
 
+    // One engine at a time: the second board starts once the first has ended.
     BoardFixture g(kOneColumn);
     g.down({0, 0});
     for (int row = 1; row < 6; ++row)

@@ -3,19 +3,19 @@
 #include "engine/resources/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/board/BoardFixture.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 using board_testing::loadDotPictures;
 using engine::Point;
-using testing_support::Harness;
+using testing_support::GameHarness;
 
 namespace {
 
 // A dot of `style` on a running scene, at (300, 400).
-GameDotSprite* dotOnStage(Harness& harness, int style, int colorType = 2) {
+GameDotSprite* dotOnStage(GameHarness& harness, int style, int colorType = 2) {
     GameDotSprite* dot = GameDotSprite::createDotSprite(style, colorType);
     dot->setPosition(300, 400);
     engine::Scene* scene = engine::Scene::create();
@@ -25,7 +25,7 @@ GameDotSprite* dotOnStage(Harness& harness, int style, int colorType = 2) {
 }
 
 TEST(GameDotSprite, PicksThePictureOfItsStyleAndColour) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     struct Case {
         int style;
@@ -45,7 +45,7 @@ TEST(GameDotSprite, PicksThePictureOfItsStyleAndColour) {
 }
 
 TEST(GameDotSprite, IsNullAndLoggedWithoutItsPicture) {
-    Harness harness;
+    GameHarness harness;
     testing_support::LogCapture log;
     EXPECT_EQ(GameDotSprite::createDotSprite(0, 0), nullptr);
     EXPECT_EQ(GameDotSprite::createDotSprite(0, 9), nullptr);
@@ -60,7 +60,7 @@ TEST(GameDotSprite, UndoesTheScreenStretchSoThatItStaysRound) {
     const Case cases[] = {
         {640, 960, 1, 1}, {1080, 1920, 2.0f / 1.6875f, 1}, {960, 720, 1, 1.5f / 0.75f}};
     for (const Case& c : cases) {
-        Harness harness({c.width, c.height});
+        GameHarness harness({c.width, c.height});
         loadDotPictures();
         GameDotSprite* dot = GameDotSprite::createDotSprite(0, 0);
         EXPECT_FLOAT_EQ(dot->getScaleX(), c.scaleX) << c.width << "x" << c.height;
@@ -69,7 +69,7 @@ TEST(GameDotSprite, UndoesTheScreenStretchSoThatItStaysRound) {
 }
 
 TEST(GameDotSprite, IsHitUpTo20UnitsOutsideItsPicture) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     GameDotSprite* dot = dotOnStage(harness, 0);
     const float half = dot->getContentSize().width / 2;
@@ -80,7 +80,7 @@ TEST(GameDotSprite, IsHitUpTo20UnitsOutsideItsPicture) {
 }
 
 TEST(GameDotSprite, StyleZeroGrowsARingAndKeepsItsSize) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     GameDotSprite* dot = dotOnStage(harness, 0);
     dot->playSelectedAnimation();
@@ -96,7 +96,7 @@ TEST(GameDotSprite, StyleZeroGrowsARingAndKeepsItsSize) {
 
 TEST(GameDotSprite, OtherStylesSwellAndComeBackToTheirOwnScale) {
     // On a tall screen the dot is wider than 1 to stay round; the pulse keeps that shape.
-    Harness harness({1080, 1920});
+    GameHarness harness({1080, 1920});
     loadDotPictures();
     GameDotSprite* dot = dotOnStage(harness, 1);
     const float restX = dot->getScaleX();
@@ -112,7 +112,7 @@ TEST(GameDotSprite, OtherStylesSwellAndComeBackToTheirOwnScale) {
 }
 
 TEST(GameDotSprite, FallsExactlyOntoItsTargetAndRestsAgain) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     GameDotSprite* bounced = dotOnStage(harness, 0);
     bounced->fallToRow(252);
@@ -131,7 +131,7 @@ TEST(GameDotSprite, FallsExactlyOntoItsTargetAndRestsAgain) {
 }
 
 TEST(GameDotSprite, ShrinksAwayAndStaysEliminatedWhenItsFallEndsMeanwhile) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     const engine::RefPtr<GameDotSprite> dot = dotOnStage(harness, 0);
     engine::Node* stage = dot->getParent();
@@ -148,7 +148,7 @@ TEST(GameDotSprite, ShrinksAwayAndStaysEliminatedWhenItsFallEndsMeanwhile) {
 }
 
 TEST(GameDotSprite, ShowsAndDismissesTheTargetRing) {
-    Harness harness;
+    GameHarness harness;
     loadDotPictures();
     GameDotSprite* dot = dotOnStage(harness, 3);
     dot->showSelectedState();

@@ -1,4 +1,6 @@
 #include "Classes/kit/KdLog.h"
+
+#include "engine/platform/Runtime.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 using testing_support::LogCapture;
 
 TEST(KdLog, FormatsWithPrintfRulesBehindTheFixedPrefix) {
+    engine::Runtime engine; // the log belongs to the engine
     LogCapture log;
     KdLog("%s     %s", "GameAreaLayer", "[ccTouchCancelled]");
     ASSERT_EQ(log.lines().size(), 1u);
@@ -15,6 +18,7 @@ TEST(KdLog, FormatsWithPrintfRulesBehindTheFixedPrefix) {
 }
 
 TEST(KdLog, CutsAMessageLongerThanItsBufferInsteadOfOverflowing) {
+    engine::Runtime engine; // the log belongs to the engine
     LogCapture log;
     const std::string huge(40000, 'x');
     KdLog("%s", huge.c_str());

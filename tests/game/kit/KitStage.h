@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/Probes.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
     // Whether the delegate behind the buttons received the start of touch `id`.
     bool reachedBehind(int id) const;
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     std::vector<std::string> journal;
     engine::Scene* scene = nullptr;
     engine::Node* panel = nullptr;

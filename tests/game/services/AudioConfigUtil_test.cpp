@@ -1,6 +1,6 @@
 #include "Classes/services/AudioConfigUtil.h"
 #include "engine/storage/StoredSettings.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         StoredSettings::instance().reload();
     }
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     testing_support::LogCapture log;
     CountingConfig config;
 };

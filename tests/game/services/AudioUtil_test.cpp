@@ -3,7 +3,7 @@
 #include "Classes/services/AudioUtil.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/StoredSettings.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
         return engine::StoredSettings::instance().getBoolForKey("isShouldPlayEffectAudio");
     }
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
 };
 
 // What the settings screen does when its sound toggle is pressed.

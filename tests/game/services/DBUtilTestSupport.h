@@ -2,7 +2,7 @@
 
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteFile.h"
 
@@ -24,7 +24,7 @@ protected:
     std::string databasePath() const { return DatabaseFile::pathFor(DatabaseFile::fileName); }
     testing_support::SqliteFile file() const { return testing_support::SqliteFile(databasePath()); }
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     testing_support::LogCapture log;
 };
 

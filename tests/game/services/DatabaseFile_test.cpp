@@ -19,7 +19,7 @@ protected:
     std::string target() const { return DatabaseFile::pathFor(DatabaseFile::fileName); }
     std::string folder() const { return fs::path(target()).parent_path().string(); }
 
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     testing_support::LogCapture log;
     std::string starter;
 };

@@ -4,7 +4,7 @@
 #include "Classes/services/HostMethodTable.h"
 #include "Classes/services/HostMethods.h"
 #include "Classes/services/VibrateUtil.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ const char* const kMissing = "HueChain: 没有此方法!!";
 
 class HostBridgeTest : public ::testing::Test {
 protected:
-    testing_support::Harness harness;
+    testing_support::GameHarness harness;
     testing_support::LogCapture log;
 };
 
