@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/MixerAudioDevice.h"
 
-#include "engine/backends/sdl/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/base/Log.h"
 
 namespace engine::backends {

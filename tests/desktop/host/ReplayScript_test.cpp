@@ -9,7 +9,7 @@
 #include <fstream>
 
 namespace {
-using engine::backends::InputEvent;
+using engine::InputEvent;
 using Kind = InputEvent::Kind;
 
 TEST(ReplayScript, ReadsEveryKindOfEventInOrder) {
