@@ -1,7 +1,7 @@
 // Runs the real hue-chain program on a replayed chain and looks at its screenshots: the board
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled.
-#include "tests/desktop/smoke/Picture.h"
+#include "tests/host/desktop/smoke/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +182,7 @@ protected:
     // Runs the program with `arguments`; its exit status, its output in `log`.
     int runProgram(const std::string& arguments, std::string& log) const {
         const std::string logPath = dir_ + "/program.log";
-        // Libraries to keep loaded for the whole run (see tests/desktop/CMakeLists.txt).
+        // Libraries to keep loaded for the whole run (see tests/host/desktop/smoke/CMakeLists.txt).
         const char* preload = std::getenv("HUE_SMOKE_PRELOAD");
         const std::string command = (preload ? "LD_PRELOAD='" + std::string(preload) + "' " : "") +
                                     "'" + HUE_CHAIN_PROGRAM + "' " + arguments +
