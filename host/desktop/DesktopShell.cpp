@@ -231,7 +231,7 @@ void DesktopShell::handleEvent(const SDL_Event& event) {
         return;
     }
     default:
-        for (const engine::backends::InputEvent& input : input_.translate(event))
+        for (const engine::InputEvent& input : input_.translate(event))
             feed(input);
     }
 }
@@ -240,7 +240,7 @@ void DesktopShell::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         // The fingers and the mouse button are let go of behind the game's back.
-        for (const engine::backends::InputEvent& input : input_.cancelAll())
+        for (const engine::InputEvent& input : input_.cancelAll())
             feed(input);
         lifecycle_->minimised();
         break;
@@ -262,16 +262,16 @@ void DesktopShell::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void DesktopShell::feed(const engine::backends::InputEvent& event) {
+void DesktopShell::feed(const engine::InputEvent& event) {
     if (recorder_)
         recorder_->record(frames_, gameTime_, event);
-    engine::backends::dispatchInput(event);
+    engine::dispatchInput(event);
 }
 
 void DesktopShell::playDueReplay() {
     if (!replay_)
         return;
-    for (const engine::backends::InputEvent& event : replay_->takeDue(frames_, gameTime_))
+    for (const engine::InputEvent& event : replay_->takeDue(frames_, gameTime_))
         feed(event);
 }
 

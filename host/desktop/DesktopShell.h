@@ -64,7 +64,7 @@ private:
 
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void feed(const engine::backends::InputEvent& event);
+    void feed(const engine::InputEvent& event);
     void playDueReplay();
     // The director's frame, not yet shown: false when it drew none (stopped or ending).
     bool frame(double secondsSinceLastFrame);

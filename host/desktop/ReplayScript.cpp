@@ -10,7 +10,7 @@
 #include <sstream>
 
 namespace {
-using engine::backends::InputEvent;
+using engine::InputEvent;
 using Kind = InputEvent::Kind;
 
 // A second of the game's clock lasts 60 frames; an event due at a time is not a hair late.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/sdl/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <cstdio>
 #include <deque>
@@ -26,7 +26,7 @@ public:
         bool byFrame = true;
         long frame = 0;
         double seconds = 0;
-        engine::backends::InputEvent event;
+        engine::InputEvent event;
     };
 
     // The lines of the file; nothing (logged) when it cannot be read. Lines that cannot be
@@ -37,7 +37,7 @@ public:
     static std::string format(const Line& line);
 
     // The events due before the frame `frame`, which starts at `seconds` on the game's clock.
-    std::vector<engine::backends::InputEvent> takeDue(long frame, double seconds);
+    std::vector<engine::InputEvent> takeDue(long frame, double seconds);
     bool finished() const { return lines_.empty(); }
     std::size_t size() const { return lines_.size(); }
 
@@ -59,7 +59,7 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     // True once a write has failed: the record misses some of the session.
     bool failed() const { return failed_; }
-    void record(long frame, double seconds, const engine::backends::InputEvent& event);
+    void record(long frame, double seconds, const engine::InputEvent& event);
 
 private:
     void write(const std::string& text);

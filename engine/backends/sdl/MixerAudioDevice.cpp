@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/MixerAudioDevice.h"
 
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/backends/sdl/MutedAlsaMessages.h"
-#include "engine/backends/sdl/SilentAudioDevice.h"
 #include "engine/base/Log.h"
 
 namespace engine::backends {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/sdl/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "engine/backends/sdl/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 #include "engine/director/Director.h"
 #include "engine/input/IMEDispatcher.h"
 
 #include <utility>
 
-namespace engine::backends {
+namespace engine {
 
 InputEvent InputEvent::touch(Kind kind, int id, const Point& location) {
     InputEvent event;
@@ -49,4 +49,4 @@ void dispatchInput(const InputEvent& event) {
     }
 }
 
-} // namespace engine::backends
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "tests/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/ProgramRun.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,7 @@ ProgramRun ProgramRun::start(const std::string& dir, const Call& call) {
     const std::string outPath = dir + "/program.out";
     const std::string errPath = dir + "/program.err";
     const std::string statusPath = dir + "/program.status";
-    // Libraries to keep loaded for the whole run (see tests/desktop/CMakeLists.txt).
+    // Libraries to keep loaded for the whole run (see tests/host/desktop/smoke/CMakeLists.txt).
     const char* preload = std::getenv("HUE_SMOKE_PRELOAD");
     const std::string program = (preload ? "LD_PRELOAD='" + std::string(preload) + "' " : "") +
                                 "'" + HUE_CHAIN_PROGRAM + "'";

@@ -10,7 +10,7 @@
 #include <fstream>
 
 namespace {
-using engine::backends::InputEvent;
+using engine::InputEvent;
 using Kind = InputEvent::Kind;
 
 TEST(ReplayScript, ReadsEveryKindOfEventInOrder) {

@@ -1,4 +1,4 @@
-#include "tests/desktop/smoke/Picture.h"
+#include "tests/host/desktop/smoke/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 // Runs the real hue-chain program where it cannot do what it was asked, and checks that it says
 // what is wrong and exits 1 instead of crashing or running on unseen.
-#include "tests/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

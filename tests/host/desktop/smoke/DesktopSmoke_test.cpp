@@ -1,8 +1,8 @@
 // Runs the real hue-chain program on a replayed chain and looks at its screenshots: the board
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled.
-#include "tests/desktop/smoke/Picture.h"
-#include "tests/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/Picture.h"
+#include "tests/host/desktop/smoke/ProgramRun.h"
 
 #include <gtest/gtest.h>
 

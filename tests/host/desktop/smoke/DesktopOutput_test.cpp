@@ -1,6 +1,6 @@
 // Where the real hue-chain program's lines go: the game's log on standard output, the engine's
 // and the host's diagnostics on standard error, nothing of a sound library's own.
-#include "tests/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/ProgramRun.h"
 
 #include <filesystem>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace engine::backends {
+namespace engine {
 
 // One thing the player did, in the engine's terms: a touch by id in design units, the back key,
 // typed text, or a deletion in the text being typed. Window input and replayed input look alike.
@@ -27,4 +27,4 @@ struct InputEvent {
 // Hands the event to the director's touch or keypad dispatcher, or to the soft keyboard.
 void dispatchInput(const InputEvent& event);
 
-} // namespace engine::backends
+} // namespace engine

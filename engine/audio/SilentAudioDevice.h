@@ -2,7 +2,7 @@
 
 #include "engine/platform/AudioDevice.h"
 
-namespace engine::backends {
+namespace engine {
 
 // The sound device of a machine without a speaker: every request is accepted and nothing plays,
 // so the game starts and runs exactly as it would with sound.
@@ -19,4 +19,4 @@ public:
     bool isMusicPlaying() const override { return false; }
 };
 
-} // namespace engine::backends
+} // namespace engine

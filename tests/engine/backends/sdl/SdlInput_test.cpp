@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-using engine::backends::InputEvent;
+using engine::InputEvent;
 using engine::backends::SdlInput;
 using Kind = InputEvent::Kind;
 
