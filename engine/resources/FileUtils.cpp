@@ -52,9 +52,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return name;
     if (auto known = found_.find(name); known != found_.end())
         return known->second;
-    for (const std::string& searchPath : searchPaths_) {
-        const std::string folder = withTrailingSeparator(
-            fs::path(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath);
+    std::vector<std::string> folders = lookupFolders();
+    folders.pop_back(); // the root is the answer when no search path has the file
+    for (const std::string& folder : folders) {
         const std::string candidate = folder + name;
         if (isRegularFile(candidate)) {
             found_.emplace(name, candidate);
@@ -62,6 +62,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         }
     }
     return resourceRoot_ + name;
+}
+
+std::vector<std::string> FileUtils::lookupFolders() const {
+    std::vector<std::string> folders;
+    for (const std::string& searchPath : searchPaths_)
+        folders.push_back(withTrailingSeparator(
+            fs::path(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath));
+    folders.push_back(resourceRoot_.empty() ? "./" : resourceRoot_);
+    return folders;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {

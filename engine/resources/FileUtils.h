@@ -26,6 +26,8 @@ public:
     // root/name; when no file exists, root/name, so a failure can say where it looked. A name
     // once found is remembered until the root or the search paths change.
     std::string fullPathForFilename(const std::string& name) const;
+    // The folders a relative name is looked for in, in order: each search path, then the root.
+    std::vector<std::string> lookupFolders() const;
     // True when the name, resolved as above, is an existing regular file.
     bool isFileExist(const std::string& path) const;
     // The whole content of the file the name resolves to; nothing when it cannot be read.

@@ -6,6 +6,7 @@
 #include "engine/resources/FileUtils.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace engine {
 
@@ -15,13 +16,15 @@ std::string resolve(const std::string& name) {
     return FileUtils::instance().fullPathForFilename(name);
 }
 
-void logLoadFailure(const std::string& path) {
-    if (!platform::current().images)
-        log("TextureCache: no image decoder to load %s", path.c_str());
-    else if (!FileUtils::instance().isFileExist(path))
-        log("TextureCache: no image file %s", path.c_str());
-    else
-        log("TextureCache: cannot decode image %s", path.c_str());
+// "a/, b/ or c/": every folder a missing picture was looked for in.
+std::string lookupFolderList(const std::string& name) {
+    if (std::filesystem::path(name).is_absolute())
+        return std::filesystem::path(name).parent_path().string() + "/";
+    const std::vector<std::string> folders = FileUtils::instance().lookupFolders();
+    std::string list;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == folders.size() ? " or " : ", ") + folders[i];
+    return list;
 }
 
 // The decoded pixels, or null when the decode failed or its decoder abandoned it.
@@ -48,16 +51,21 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (auto found = textures_.find(path); found != textures_.end())
         return found->second.get();
     if (auto pending = decoding_.find(path); pending != decoding_.end())
-        return keepDecoded(path, pending->second);
+        return keepDecoded(name, path, pending->second);
     platform::ImageDecoder* decoder = platform::current().images;
     const std::optional<platform::Image> image =
         decoder ? decoder->decode(path) : std::optional<platform::Image>();
-    return keep(path, image ? &*image : nullptr);
+    return keep(name, path, image ? &*image : nullptr);
+}
+
+Texture* TextureCache::addImage(const std::string& key, const platform::Image& image) {
+    return keep(key, resolve(key), &image);
 }
 
 void TextureCache::enqueue(const std::string& name, Ref* target, Listener<Texture*> done) {
     Request request;
     request.order = nextOrder_++;
+    request.name = name;
     request.path = resolve(name);
     request.target = target;
     request.done = std::move(done);
@@ -99,8 +107,8 @@ void TextureCache::deliverCompletedLoadsBefore(std::uint64_t end) {
         // Out of the queue before the call: the completion may queue or drop requests.
         Request request = std::move(requests_.front());
         requests_.pop_front();
-        Texture* texture =
-            request.cached ? request.cached.get() : keepDecoded(request.path, request.decode);
+        Texture* texture = request.cached ? request.cached.get()
+                                          : keepDecoded(request.name, request.path, request.decode);
         request.done(texture);
     }
 }
@@ -116,17 +124,19 @@ void TextureCache::waitForPendingLoads() {
     }
 }
 
-Texture* TextureCache::keepDecoded(const std::string& path, std::shared_ptr<const Decode> decode) {
+Texture* TextureCache::keepDecoded(const std::string& name, const std::string& path,
+                                   std::shared_ptr<const Decode> decode) {
     if (auto found = decoding_.find(path); found != decoding_.end() && found->second == decode)
         decoding_.erase(found);
     if (auto found = textures_.find(path); found != textures_.end())
         return found->second.get();
-    return keep(path, decodedImage(decode.get()));
+    return keep(name, path, decodedImage(decode.get()));
 }
 
-Texture* TextureCache::keep(const std::string& path, const platform::Image* image) {
+Texture* TextureCache::keep(const std::string& name, const std::string& path,
+                            const platform::Image* image) {
     if (!image) {
-        logLoadFailure(path);
+        reportLoadFailure(name, path);
         return nullptr;
     }
     Texture* texture = Texture::create(*image, path);
@@ -169,8 +179,20 @@ void TextureCache::reloadAllTextures() {
         if (image)
             texture->reload(*image);
         else
-            logLoadFailure(path);
+            reportLoadFailure(path, path);
     }
+}
+
+void TextureCache::reportLoadFailure(const std::string& name, const std::string& path) {
+    // A screen asks for a picture it lacks again and again; once says it all.
+    if (!reportedFailures_.insert(path).second)
+        return;
+    if (!platform::current().images)
+        log("TextureCache: no image decoder to load %s", path.c_str());
+    else if (!FileUtils::instance().isFileExist(path))
+        log("TextureCache: no image file %s in %s", name.c_str(), lookupFolderList(name).c_str());
+    else
+        log("TextureCache: cannot decode image %s", path.c_str());
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -24,8 +25,11 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The cached texture of the file, or the file decoded now and kept; null (logged) on failure.
+    // The cached texture of the file, or the file decoded now and kept; null on failure, logged
+    // once per file (a missing file with every folder it was looked for in).
     Texture* addImage(const std::string& name);
+    // Keeps a picture made in memory under `key`, as if it were the file of that name.
+    Texture* addImage(const std::string& key, const platform::Image& image);
 
     // Loads the file in the background. A later deliverCompletedLoads() calls `done` with the
     // texture, or with null (logged) when the load failed; `target` is retained until then.
@@ -60,6 +64,7 @@ private:
 
     struct Request {
         std::uint64_t order = 0;
+        std::string name;
         std::string path;
         RefPtr<Ref> target;
         Listener<Texture*> done;
@@ -77,15 +82,19 @@ private:
     std::shared_ptr<const Decode> decodeInBackground(const std::string& path);
     static bool isFinished(const Request& request);
     // The texture a finished decode yields, cached (or the one cached meanwhile).
-    Texture* keepDecoded(const std::string& path, std::shared_ptr<const Decode> decode);
-    // Caches a texture of `image`; logs and returns null when there is no image.
-    Texture* keep(const std::string& path, const platform::Image* image);
+    Texture* keepDecoded(const std::string& name, const std::string& path,
+                         std::shared_ptr<const Decode> decode);
+    // Caches a texture of `image` under `path`; reports and returns null when there is no image.
+    Texture* keep(const std::string& name, const std::string& path, const platform::Image* image);
+    void reportLoadFailure(const std::string& name, const std::string& path);
 
     std::map<std::string, RefPtr<Texture>> textures_;
     // Decodes in flight by path, so that requests for one file share one decode.
     std::map<std::string, std::shared_ptr<const Decode>> decoding_;
     std::deque<Request> requests_;
     std::uint64_t nextOrder_ = 0;
+    // Paths whose failure has been logged.
+    std::set<std::string> reportedFailures_;
 };
 
 } // namespace engine

@@ -165,10 +165,30 @@ TEST_F(TextureCacheTest, AFailedLoadLogsAndItsBackgroundCompletionStillArrivesEm
         cache.waitForPendingLoads();
         ASSERT_EQ(arrivals.size(), 1u);
         EXPECT_EQ(arrivals[0].texture, nullptr);
-        EXPECT_EQ(log.count(c.logged), 2);
-        EXPECT_EQ(log.count(c.name), 2);
+        // Asked for twice, reported once.
+        EXPECT_EQ(log.count(c.logged), 1);
+        EXPECT_EQ(log.count(c.name), 1);
         EXPECT_EQ(cache.size(), 0u);
     }
+}
+
+TEST_F(TextureCacheTest, AMissingPictureIsReportedWithEveryFolderItWasLookedForIn) {
+    FileUtils::instance().setSearchPaths({"images", "extra"});
+    testing_support::LogCapture log;
+    EXPECT_EQ(cache.addImage("missing.png"), nullptr);
+    const std::string root = FileUtils::instance().getResourceRoot();
+    EXPECT_TRUE(log.contains("no image file missing.png in " + root + "images/, " + root +
+                             "extra/ or " + root))
+        << (log.lines().empty() ? "" : log.lines().back());
+}
+
+TEST_F(TextureCacheTest, APictureMadeInMemoryIsFoundByItsName) {
+    const platform::Image made{2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 255)};
+    Texture* texture = cache.addImage("made.png", made);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache.textureForKey("made.png"), texture);
+    EXPECT_EQ(cache.addImage("made.png"), texture);
+    EXPECT_EQ(texture->getContentSize(), Size(2, 3));
 }
 
 TEST_F(TextureCacheTest, CompletionsArriveInRequestOrderWhateverOrderTheDecodesFinishIn) {
