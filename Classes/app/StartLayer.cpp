@@ -5,6 +5,7 @@
 #include "Classes/kit/KdLog.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -27,13 +28,7 @@ engine::Scene* StartLayer::scene() {
 }
 
 StartLayer* StartLayer::create() {
-    auto* layer = new StartLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleased(new StartLayer(), &StartLayer::init);
 }
 
 void StartLayer::onEnter() {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/Touch.h"
@@ -31,10 +32,7 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 } // namespace
 
 Node* Node::create() {
-    auto* node = new Node();
-    node->init();
-    node->autorelease();
-    return node;
+    return autoreleased(new Node(), &Node::init);
 }
 
 Node::~Node() {
