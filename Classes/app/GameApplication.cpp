@@ -1,5 +1,6 @@
 #include "Classes/app/GameApplication.h"
 
+#include "Classes/app/DesignSize.h"
 #include "Classes/app/StartLayer.h"
 #include "Classes/board/GameDotSprite.h"
 #include "engine/director/Director.h"
@@ -21,7 +22,7 @@ void makeDotsRound(engine::Node* node) {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     // The host has already given the director its drawing surface (the frame size).
-    director.setDesignResolutionSize(640, 960);
+    director.setDesignResolutionSize(float(kDesignSize.width), float(kDesignSize.height));
     engine::FileUtils::instance().setSearchPaths({"images"});
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);

@@ -183,8 +183,8 @@ void RepeatForever::step(float dt) {
     if (!inner_)
         return;
     inner_->step(dt);
-    // A long frame may finish several rounds; an instant round runs once a frame.
-    for (int rounds = 0; target_ && inner_->isDone() && rounds < 1000; ++rounds) {
+    // A long frame may finish several repetitions; an instant one runs once a frame.
+    for (int repeats = 0; target_ && inner_->isDone() && repeats < 1000; ++repeats) {
         const double leftover = inner_->getElapsed() - inner_->getDuration();
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= 0 || leftover <= kTimeSlack)

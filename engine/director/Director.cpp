@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-// The longest step one frame may take: a stalled machine never makes the round's clock jump.
+// The longest step one frame may take: a stalled machine never makes a timer's clock jump.
 constexpr double kLongestStep = 0.25;
 } // namespace
 
@@ -156,7 +156,7 @@ void Director::reset() {
     displayStats_ = false;
     interval_ = 1.0 / 60;
     frames_ = 0;
-    designSize_ = {640, 960};
+    designSize_ = {1, 1};
 }
 
 } // namespace engine

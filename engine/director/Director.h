@@ -10,8 +10,9 @@ namespace engine {
 
 class Scene;
 
-// Runs the game: one scene at a time, one frame per call of mainLoop. The design area
-// (640 × 960 unless set otherwise) is stretched over the whole frame in both directions.
+// Runs the game: one scene at a time, one frame per call of mainLoop. The design area, which the
+// application sets, is stretched over the whole frame in both directions. Until the host gives
+// the frame size and the application the design size, both are 1 × 1.
 class Director {
 public:
     static Director& instance();
@@ -68,8 +69,8 @@ private:
     void setNextScene();
     void purge();
 
-    Size frameSize_{640, 960};
-    Size designSize_{640, 960};
+    Size frameSize_{1, 1};
+    Size designSize_{1, 1};
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Scheduler scheduler_;

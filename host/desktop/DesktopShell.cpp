@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopShell.h"
 
+#include "Classes/app/DesignSize.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -128,7 +129,8 @@ bool DesktopShell::start() {
 bool DesktopShell::openDisplay() {
     WindowSize size{options_.width, options_.height};
     if (size.width <= 0)
-        size = options_.headless ? WindowSize{640, 960} : WindowSize::forPrimaryDisplay();
+        size = options_.headless ? WindowSize{kDesignSize.width, kDesignSize.height}
+                                 : WindowSize::forPrimaryDisplay();
     options_.width = size.width;
     options_.height = size.height;
     if (options_.headless) {

@@ -61,7 +61,7 @@ Harness::Harness(const Options& options) : root_(makeTempDir()) {
     Director& director = Director::instance();
     director.reset();
     director.setFrameSize(float(options.frameWidth), float(options.frameHeight));
-    director.setDesignResolutionSize(640, 960);
+    director.setDesignResolutionSize(float(kDesignSize.width), float(kDesignSize.height));
 }
 
 Harness::~Harness() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/DesignSize.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/headless/RecordingAudioDevice.h"
 #include "engine/backends/headless/RecordingRenderer.h"
@@ -29,8 +30,8 @@ namespace testing_support {
 class Harness {
 public:
     struct Options {
-        int frameWidth = 640;
-        int frameHeight = 960;
+        int frameWidth = kDesignSize.width;
+        int frameHeight = kDesignSize.height;
         // Draw into an offscreen software renderer (for PNGs and pixels) instead of recording.
         bool offscreen = false;
     };

@@ -15,8 +15,9 @@ class SdlWindow {
 public:
     struct Settings {
         std::string title;
-        int width = 640;
-        int height = 960;
+        // In pixels; the host chooses both.
+        int width = 0;
+        int height = 0;
         // A picture file for the window's icon; none when empty or unreadable (logged).
         std::string iconPath;
     };

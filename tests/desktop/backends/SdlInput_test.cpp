@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/SdlInput.h"
 
+#include "Classes/app/DesignSize.h"
+#include "engine/director/Director.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +56,8 @@ SDL_Event text(const char* typed) {
 
 // A window half the design's size: one window pixel is two design units.
 SdlInput halfSizeWindow() {
+    engine::Director::instance().setDesignResolutionSize(float(kDesignSize.width),
+                                                         float(kDesignSize.height));
     SdlInput input;
     input.setWindowSize(320, 480);
     return input;
