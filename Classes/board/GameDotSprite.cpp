@@ -93,6 +93,24 @@ void GameDotSprite::correctAspect() {
     setScaleY(scale.y);
 }
 
+void GameDotSprite::onEnter() {
+    engine::Sprite::onEnter();
+    engine::Director::instance().getFrameSizeListeners().add(
+        engine::Listener<>(this, &GameDotSprite::frameSizeChangedCallback));
+    frameSizeChangedCallback();
+}
+
+void GameDotSprite::onExit() {
+    engine::Director::instance().getFrameSizeListeners().remove(
+        engine::Listener<>(this, &GameDotSprite::frameSizeChangedCallback));
+    engine::Sprite::onExit();
+}
+
+void GameDotSprite::frameSizeChangedCallback() {
+    if (dotState != kEliminated)
+        correctAspect();
+}
+
 void GameDotSprite::playSelectedAnimation() {
     if (colorStyle == 0) {
         engine::Sprite* ring =

@@ -21,8 +21,10 @@ Director& Director::instance() {
 }
 
 void Director::setFrameSize(float width, float height) {
-    if (width > 0 && height > 0)
-        frameSize_ = {width, height};
+    if (width <= 0 || height <= 0 || frameSize_ == Size(width, height))
+        return;
+    frameSize_ = {width, height};
+    frameSizeListeners_.notify();
 }
 
 void Director::setDesignResolutionSize(float width, float height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ListenerList.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -17,9 +18,12 @@ class Director {
 public:
     static Director& instance();
 
-    // The window's size in pixels; the scale factors follow.
+    // The window's size in pixels; the scale factors follow. A change is told at once to the
+    // frame-size listeners.
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
+    // Nodes whose looks depend on the frame's shape; each removes itself before it goes.
+    ListenerList<>& getFrameSizeListeners() { return frameSizeListeners_; }
     void setDesignResolutionSize(float width, float height);
     // The design size, in design units.
     const Size& getWinSize() const { return designSize_; }
@@ -71,6 +75,7 @@ private:
 
     Size frameSize_{1, 1};
     Size designSize_{1, 1};
+    ListenerList<> frameSizeListeners_;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Scheduler scheduler_;
