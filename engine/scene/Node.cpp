@@ -20,10 +20,6 @@ Scheduler& scheduler() {
 ActionManager& actionManager() {
     return Director::instance().getActionManager();
 }
-unsigned long nextOrderOfArrival() {
-    static unsigned long counter = 0;
-    return ++counter;
-}
 
 // Keeps the children alive while a walk calls into them, so a callback may change the list.
 std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
@@ -112,7 +108,6 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
-    child->orderOfArrival_ = nextOrderOfArrival();
     // After every child of the same or a lower z-order: equal z keeps insertion order.
     auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                [](int z, const Node* other) { return z < other->zOrder_; });
