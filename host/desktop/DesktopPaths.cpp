@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopPaths.h"
 
+#include "Classes/services/DatabaseFile.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kOrganisation = "HueChain";
 constexpr const char* kApplication = "hue-chain";
 constexpr const char* kInstalledShare = "../share/hue-chain/";
-constexpr const char* kStarterDatabase = "starter/_info.bin";
+constexpr const char* kStarterFolder = "starter/";
 constexpr const char* kIcon = "Resources/images/window_icon.png";
 
 std::string withSlash(std::string dir) {
@@ -58,7 +59,7 @@ DesktopPaths DesktopPaths::find(const std::string& dataDirOption) {
     const std::string program = programDir();
     DesktopPaths paths;
     paths.resources = withSlash(shipped(program, "Resources"));
-    paths.starterDatabase = shipped(program, kStarterDatabase);
+    paths.starterDatabase = shipped(program, std::string(kStarterFolder) + DatabaseFile::fileName);
     paths.icon = shipped(program, kIcon);
     paths.dataDir = dataDirFor(dataDirOption);
     std::error_code failed;
