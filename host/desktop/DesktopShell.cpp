@@ -121,6 +121,7 @@ bool DesktopShell::start() {
     settings.dataDir = paths_.dataDir;
     settings.starterDatabase = paths_.starterDatabase;
     settings.dialogs = !options_.headless && options_.replayPath.empty();
+    settings.window = window_ ? window_->handle() : nullptr;
     hostMethods_ = std::make_unique<DesktopHostMethods>(settings);
     openRecordAndReplay();
     return true;

@@ -29,6 +29,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     Uint32 id() const { return SDL_GetWindowID(window_); }
+    // For what SDL places over the window, such as message boxes.
+    SDL_Window* handle() const { return window_; }
     platform::Renderer& renderer() { return *renderer_; }
     // The drawable size in pixels: the frame size.
     void outputSize(int& width, int& height) const;
