@@ -1,6 +1,7 @@
 // The frame of the real board while all 36 dots fall, drawn by the software renderer into a
 // 640 x 960 frame, against a bare SDL2 loop that draws the same textures at the same places.
 // bench/frame_time.sh runs both and gives their ratio.
+#include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
 #include "Classes/app/StartLayer.h"
 #include "Classes/board/GameDotSprite.h"
@@ -16,8 +17,8 @@
 #include <vector>
 
 namespace {
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
+constexpr int kWidth = kDesignSize.width;
+constexpr int kHeight = kDesignSize.height;
 // A fall lasts 0.4 s: 24 frames; every dot starts this far above its cell.
 constexpr float kFallHeight = 480;
 constexpr int kFallFrames = 24;

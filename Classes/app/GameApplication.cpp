@@ -1,27 +1,15 @@
 #include "Classes/app/GameApplication.h"
 
+#include "Classes/app/DesignSize.h"
 #include "Classes/app/StartLayer.h"
-#include "Classes/board/GameDotSprite.h"
 #include "engine/director/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 
-namespace {
-void makeDotsRound(engine::Node* node) {
-    if (!node)
-        return;
-    auto* dot = dynamic_cast<GameDotSprite*>(node);
-    if (dot && dot->getDotState() != GameDotSprite::kEliminated)
-        dot->correctAspect();
-    for (engine::Node* child : node->getChildren())
-        makeDotsRound(child);
-}
-} // namespace
-
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     // The host has already given the director its drawing surface (the frame size).
-    director.setDesignResolutionSize(640, 960);
+    director.setDesignResolutionSize(float(kDesignSize.width), float(kDesignSize.height));
     engine::FileUtils::instance().setSearchPaths({"images"});
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
@@ -35,8 +23,4 @@ void GameApplication::applicationDidEnterBackground() {
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
-}
-
-void GameApplication::frameSizeChanged() {
-    makeDotsRound(engine::Director::instance().getRunningScene());
 }

@@ -17,8 +17,4 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop; nothing else.
     void applicationWillEnterForeground() override;
-
-    // The screen changed shape (a desktop window resized): the dots on screen are made round
-    // again, as new dots are.
-    void frameSizeChanged();
 };

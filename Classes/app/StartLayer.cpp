@@ -5,6 +5,8 @@
 #include "Classes/kit/KdLog.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
+#include "Classes/services/DatabaseFile.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -27,13 +29,7 @@ engine::Scene* StartLayer::scene() {
 }
 
 StartLayer* StartLayer::create() {
-    auto* layer = new StartLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleased(new StartLayer(), &StartLayer::init);
 }
 
 void StartLayer::onEnter() {
@@ -49,7 +45,7 @@ void StartLayer::loadGameResource() {
     const double sounds = millisecondsSince(start);
 
     const Clock::time_point databaseStart = Clock::now();
-    DBUtil::initDB("images", "_info.bin");
+    DBUtil::initDB("images", DatabaseFile::fileName);
     const double database = millisecondsSince(databaseStart);
 
     // Requested in the background so the decodes share the worker threads, then awaited: the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/app/DesignSize.h"
+
 // The board's grid in design units of the 640 × 960 screen. Row 0 is the bottom row, column 0 the
 // left column; slot i of the first board is row i / 6, column i mod 6.
 namespace BoardGeometry {
@@ -28,7 +30,7 @@ constexpr float cellY(int row) {
 }
 
 // Reshuffled dots drop in from one screen height above their cells.
-inline constexpr float kScreenHeight = 960;
+inline constexpr float kScreenHeight = float(kDesignSize.height);
 
 // Children of the board: segments under the dots, reward labels above everything.
 inline constexpr int kSegmentZOrder = 1;

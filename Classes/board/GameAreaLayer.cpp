@@ -5,17 +5,12 @@
 #include "Classes/board/GameDotConnectionSprite.h"
 #include "Classes/board/GameDotSprite.h"
 #include "Classes/services/AudioConfigUtil.h"
+#include "engine/base/Autoreleased.h"
 
 using namespace BoardGeometry;
 
 GameAreaLayer* GameAreaLayer::create() {
-    auto* layer = new GameAreaLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleased(new GameAreaLayer(), &GameAreaLayer::init);
 }
 
 bool GameAreaLayer::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/board/BoardStatus.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Listener.h"
 #include "engine/base/Ref.h"
@@ -14,15 +15,6 @@ class GameDotSprite;
 // removal and refill, the board tools of the props, and the reports to the play screen.
 class GameAreaLayer : public engine::Layer {
 public:
-    // Board status.
-    static constexpr int kNormalPlay = 0;
-    static constexpr int kSingleDotToolArmed = 1;
-    static constexpr int kColorToolArmed = 2;
-    // Prop kinds reported through the cost-dot listener.
-    static constexpr int kColorPropKind = 0;
-    static constexpr int kSingleDotPropKind = 1;
-    static constexpr int kRefreshPropKind = 3;
-    static constexpr int kRefreshToTwoColorPropKind = 4;
     static constexpr int kTouchPriority = -123;
 
     // A board without dots; it fills itself when it enters the stage. Null when init fails.
@@ -76,6 +68,7 @@ public:
     void addScore(int count, int bonus, GameDotSprite* dot);
     void cleanupDotRewordLabelCallback(engine::Node* label);
 
+    // One of BoardStatus.
     int getStatus() const { return status; }
     // Stores the status and nothing else.
     void setStatus(int value) { status = value; }
@@ -105,7 +98,7 @@ public:
     virtual void setScoreAddedListener(const engine::Listener<int>& listener);
     // An armed tool has been applied:
     virtual void setDismissTipsCallback(const engine::Listener<>& listener);
-    // A prop has taken effect, with its kind:
+    // A prop has taken effect, with its kind (one of PropKind):
     virtual void setCostDotListener(const engine::Listener<int>& listener);
     // A chain of two or more dots has been removed:
     void setDotMoveCallback(const engine::Listener<>& listener);
@@ -172,7 +165,7 @@ private:
     engine::Listener<> dismissTipsListener;
     engine::Listener<int> costDotListener;
     bool isPauseTheGame = false;
-    int status = kNormalPlay;
+    int status = BoardStatus::kNormalPlay;
     engine::Listener<> dotMoveListener;
     bool holdsTouch = false;
 };

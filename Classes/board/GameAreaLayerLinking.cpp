@@ -58,7 +58,7 @@ bool GameAreaLayer::onTouchBegan(engine::Touch* touch) {
     if (!isInTouchArea(p))
         return false;
     GameDotSprite* dot = findTouchedDot(p);
-    if (status != kNormalPlay) {
+    if (status != BoardStatus::kNormalPlay) {
         currentDot = dot;
         holdsTouch = true;
         return true;
@@ -81,7 +81,7 @@ void GameAreaLayer::beginChain(GameDotSprite* dot) {
 }
 
 void GameAreaLayer::onTouchMoved(engine::Touch* touch) {
-    if (!currentDot || status != kNormalPlay)
+    if (!currentDot || status != BoardStatus::kNormalPlay)
         return;
     const engine::Point p = convertTouchToNodeSpace(touch);
     GameDotSprite* dot = findTouchedDot(p);
@@ -142,7 +142,7 @@ void GameAreaLayer::undoLastStep(GameDotSprite* previous) {
 void GameAreaLayer::onTouchEnded(engine::Touch* touch) {
     // Let go first, so that the listeners called from the removal see a board at rest.
     holdsTouch = false;
-    if (status != kNormalPlay) {
+    if (status != BoardStatus::kNormalPlay) {
         endToolTap(findTouchedDot(convertTouchToNodeSpace(touch)));
     } else {
         removeFixedSegments();

@@ -3,22 +3,23 @@
 #include "Classes/board/BoardGeometry.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
+#include "Classes/board/PropKind.h"
 
 using namespace BoardGeometry;
 
 void GameAreaLayer::eliminateOneDot() {
-    armOrDisarm(kSingleDotToolArmed);
+    armOrDisarm(BoardStatus::kSingleDotToolArmed);
 }
 
 void GameAreaLayer::eliminateOneColorDot() {
-    armOrDisarm(kColorToolArmed);
+    armOrDisarm(BoardStatus::kColorToolArmed);
 }
 
 void GameAreaLayer::armOrDisarm(int tool) {
     // A finger still on the board (a chain, or a tap for the other state) is let go of first, so
     // that its end finds nothing left to remove.
     abandonHeldTouch();
-    if (status != kNormalPlay) {
+    if (status != BoardStatus::kNormalPlay) {
         dismissSelecteDotState();
         return;
     }
@@ -30,14 +31,14 @@ void GameAreaLayer::showSelecteDotState() {
     for (const engine::RefPtr<GameDotSprite>& dot : dots)
         if (dot)
             dot->showSelectedState();
-    status = kSingleDotToolArmed;
+    status = BoardStatus::kSingleDotToolArmed;
 }
 
 void GameAreaLayer::dismissSelecteDotState() {
     for (const engine::RefPtr<GameDotSprite>& dot : dots)
         if (dot)
             dot->dismissSelectedState();
-    status = kNormalPlay;
+    status = BoardStatus::kNormalPlay;
 }
 
 void GameAreaLayer::endToolTap(GameDotSprite* lifted) {
@@ -45,12 +46,12 @@ void GameAreaLayer::endToolTap(GameDotSprite* lifted) {
     if (!currentDot || lifted != currentDot)
         return;
     const engine::RefPtr<GameDotSprite> tapped = currentDot;
-    if (status == kColorToolArmed) {
+    if (status == BoardStatus::kColorToolArmed) {
         startEliminateSelectedColorDots();
-        costDotListener(kColorPropKind);
-    } else if (status == kSingleDotToolArmed) {
+        costDotListener(PropKind::kEliminateOneColor);
+    } else if (status == BoardStatus::kSingleDotToolArmed) {
         startEliminateSelectedDot();
-        costDotListener(kSingleDotPropKind);
+        costDotListener(PropKind::kEliminateOneDot);
         addScore(1, 0, tapped.get());
     }
     dismissSelecteDotState();
@@ -97,7 +98,7 @@ void GameAreaLayer::startEliminateSelectedColorDots() {
 void GameAreaLayer::refreshDots(bool twoColors) {
     // A chain being drawn would otherwise score dots that are no longer on the board.
     abandonHeldTouch();
-    if (status == kSingleDotToolArmed || status == kColorToolArmed)
+    if (status == BoardStatus::kSingleDotToolArmed || status == BoardStatus::kColorToolArmed)
         dismissSelecteDotState();
     for (const engine::RefPtr<GameDotSprite>& dot : dots) {
         if (!dot)
@@ -118,10 +119,10 @@ void GameAreaLayer::refreshDots(bool twoColors) {
 
 void GameAreaLayer::refreshDots() {
     refreshDots(false);
-    costDotListener(kRefreshPropKind);
+    costDotListener(PropKind::kRefresh);
 }
 
 void GameAreaLayer::refreshDotsToTwoSameColor() {
     refreshDots(true);
-    costDotListener(kRefreshToTwoColorPropKind);
+    costDotListener(PropKind::kRefreshToTwoColors);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/board/DotImages.h"
 #include "Classes/kit/KdLog.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/resources/TextureCache.h"
 
 namespace {
@@ -14,7 +15,6 @@ engine::Texture* cached(const char* name) {
 
 GameDotConnectionSprite* GameDotConnectionSprite::createDotConnectionSprite(int style,
                                                                             int colorType) {
-    auto* segment = new GameDotConnectionSprite();
     engine::Texture* texture = nullptr;
     switch (style) {
     case 1:
@@ -30,13 +30,13 @@ GameDotConnectionSprite* GameDotConnectionSprite::createDotConnectionSprite(int 
         texture = loadStyle1DotConnectionTexture(colorType);
         break;
     }
-    if (!segment->initWithTexture(texture)) {
+    GameDotConnectionSprite* segment =
+        engine::autoreleased(new GameDotConnectionSprite(), [&](GameDotConnectionSprite& s) {
+            return s.initWithTexture(texture);
+        });
+    if (!segment)
         KdLog("%s     %s", "GameDotConnectionSprite",
               "[createDotConnectionSprite] the segment's picture is not loaded.");
-        delete segment;
-        return nullptr;
-    }
-    segment->autorelease();
     return segment;
 }
 

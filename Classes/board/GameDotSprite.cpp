@@ -6,6 +6,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/resources/TextureCache.h"
 
@@ -30,9 +31,6 @@ engine::Texture* cached(const char* name) {
 } // namespace
 
 GameDotSprite* GameDotSprite::createDotSprite(int style, int colorType) {
-    auto* dot = new GameDotSprite();
-    dot->dotColorType = colorType;
-    dot->colorStyle = style;
     engine::Texture* texture = nullptr;
     switch (style) {
     case 1:
@@ -48,13 +46,15 @@ GameDotSprite* GameDotSprite::createDotSprite(int style, int colorType) {
         texture = loadStyle1DotTexture(colorType);
         break;
     }
-    if (!dot->initWithTexture(texture)) {
+    GameDotSprite* dot = engine::autoreleased(
+        new GameDotSprite(), [&](GameDotSprite& d) { return d.initWithTexture(texture); });
+    if (!dot) {
         KdLog("%s     %s", "GameDotSprite", "[createDotSprite] the dot's picture is not loaded.");
-        delete dot;
         return nullptr;
     }
+    dot->dotColorType = colorType;
+    dot->colorStyle = style;
     dot->correctAspect();
-    dot->autorelease();
     return dot;
 }
 
@@ -91,6 +91,24 @@ void GameDotSprite::correctAspect() {
     const engine::Point scale = aspectScale();
     setScaleX(scale.x);
     setScaleY(scale.y);
+}
+
+void GameDotSprite::onEnter() {
+    engine::Sprite::onEnter();
+    engine::Director::instance().getFrameSizeListeners().add(
+        engine::Listener<>(this, &GameDotSprite::frameSizeChangedCallback));
+    frameSizeChangedCallback();
+}
+
+void GameDotSprite::onExit() {
+    engine::Director::instance().getFrameSizeListeners().remove(
+        engine::Listener<>(this, &GameDotSprite::frameSizeChangedCallback));
+    engine::Sprite::onExit();
+}
+
+void GameDotSprite::frameSizeChangedCallback() {
+    if (dotState != kEliminated)
+        correctAspect();
 }
 
 void GameDotSprite::playSelectedAnimation() {

@@ -61,12 +61,18 @@ public:
     engine::Rect touchBoundingBox() const;
     // Position plus half the content size.
     engine::Point getMidCoordinate() const;
-    // Scales the dot to undo the screen's current stretch, so that it is round on screen; the
-    // host calls it again when the window changes shape.
+    // Scales the dot to undo the screen's current stretch, so that it is round on screen.
     void correctAspect();
+
+    // On the stage the dot hears of every change of the frame's shape and stays round; it is
+    // made round again when it joins, in case the frame changed while it was off the stage.
+    void onEnter() override;
+    void onExit() override;
 
 private:
     GameDotSprite() = default;
+    // A shrinking dot keeps shrinking: only a dot still on the board is corrected.
+    void frameSizeChangedCallback();
     // The scale that undoes the screen's stretch, so that the dot is round on screen.
     static engine::Point aspectScale();
     void fall(engine::ActionInterval* move);

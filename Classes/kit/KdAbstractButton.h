@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Listener.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDelegate.h"
@@ -66,12 +67,9 @@ protected:
 
     // Shows frame 0 and autoreleases the button, or deletes it and answers null without frames.
     template <class B> static B* finishCreate(B* button) {
-        if (button->frames.empty() || !button->initWithSpriteFrame(button->frames[0].get())) {
-            delete button;
-            return nullptr;
-        }
-        button->autorelease();
-        return button;
+        return engine::autoreleased(button, [](B& b) {
+            return !b.frames.empty() && b.initWithSpriteFrame(b.frames[0].get());
+        });
     }
     // Whether the touch is inside the bounding box, in the parent's space.
     bool containsTouch(const engine::Touch* touch) const;

@@ -4,36 +4,27 @@
 #include "engine/actions/BasicActions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Autoreleased.h"
 
 KdScaleButton::KdScaleButton(float halfDuration, float scale, int priority)
     : KdAbstractButton(priority), duration(halfDuration), pressScale(scale) {}
 
-KdScaleButton* KdScaleButton::autoreleasedOrNull(KdScaleButton* button, bool initialised) {
-    if (!initialised) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
-}
-
 KdScaleButton* KdScaleButton::createButtonSprite(const char* fileName, float duration,
                                                  float pressScale, int touchPriority) {
-    auto* button = new KdScaleButton(duration, pressScale, touchPriority);
-    return autoreleasedOrNull(button,
-                              button->initWithTexture(ResourceUtil::getTexureFromFile(fileName)));
+    return createButtonSprite(ResourceUtil::getTexureFromFile(fileName), duration, pressScale,
+                              touchPriority);
 }
 
 KdScaleButton* KdScaleButton::createButtonSprite(engine::Texture* texture, float duration,
                                                  float pressScale, int touchPriority) {
-    auto* button = new KdScaleButton(duration, pressScale, touchPriority);
-    return autoreleasedOrNull(button, button->initWithTexture(texture));
+    return engine::autoreleased(new KdScaleButton(duration, pressScale, touchPriority),
+                                [&](KdScaleButton& b) { return b.initWithTexture(texture); });
 }
 
 KdScaleButton* KdScaleButton::createButtonSprite(engine::SpriteFrame* frame, float duration,
                                                  float pressScale, int touchPriority) {
-    auto* button = new KdScaleButton(duration, pressScale, touchPriority);
-    return autoreleasedOrNull(button, button->initWithSpriteFrame(frame));
+    return engine::autoreleased(new KdScaleButton(duration, pressScale, touchPriority),
+                                [&](KdScaleButton& b) { return b.initWithSpriteFrame(frame); });
 }
 
 void KdScaleButton::clicked() {

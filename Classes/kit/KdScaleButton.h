@@ -30,7 +30,6 @@ public:
 
 private:
     KdScaleButton(float duration, float pressScale, int priority);
-    static KdScaleButton* autoreleasedOrNull(KdScaleButton* button, bool initialised);
 
     float duration;
     float pressScale;

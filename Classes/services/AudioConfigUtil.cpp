@@ -25,6 +25,20 @@ engine::StoredSettings& store() {
     return engine::StoredSettings::instance();
 }
 
+// A preference is on disk before its saver returns.
+void saveBool(const char* key, bool value) {
+    store().setBoolForKey(key, value);
+    store().flush();
+}
+void saveInteger(const char* key, int value) {
+    store().setIntegerForKey(key, value);
+    store().flush();
+}
+void saveString(const char* key, const std::string& value) {
+    store().setStringForKey(key, value);
+    store().flush();
+}
+
 } // namespace
 
 bool AudioConfigUtil::initialiseIfFirstRun() {
@@ -78,20 +92,17 @@ bool AudioConfigUtil::isShouldPlayBackgroundAudio() {
 
 void AudioConfigUtil::savePlayEffectStatus(bool play) {
     initialiseIfFirstRun();
-    store().setBoolForKey(kPlayEffect, play);
-    store().flush();
+    saveBool(kPlayEffect, play);
 }
 
 void AudioConfigUtil::savePlayBackgroundMusicStatus(bool play) {
     initialiseIfFirstRun();
-    store().setBoolForKey(kPlayBackground, play);
-    store().flush();
+    saveBool(kPlayBackground, play);
 }
 
 void AudioConfigUtil::saveDotColorStyle(int style) {
     initialiseIfFirstRun();
-    store().setIntegerForKey(kDotColorType, style);
-    store().flush();
+    saveInteger(kDotColorType, style);
 }
 
 int AudioConfigUtil::getDotColorStyle() {
@@ -102,8 +113,7 @@ int AudioConfigUtil::getDotColorStyle() {
 
 void AudioConfigUtil::saveVibrationStatus(bool vibrate) {
     initialiseIfFirstRun();
-    store().setBoolForKey(kVibration, vibrate);
-    store().flush();
+    saveBool(kVibration, vibrate);
 }
 
 bool AudioConfigUtil::getVibrationStatus() {
@@ -114,8 +124,7 @@ bool AudioConfigUtil::getVibrationStatus() {
 
 void AudioConfigUtil::savePlayerNickName(const std::string& name) {
     initialiseIfFirstRun();
-    store().setStringForKey(kNickName, name);
-    store().flush();
+    saveString(kNickName, name);
 }
 
 std::string AudioConfigUtil::getPlayerNickName() {
@@ -126,8 +135,7 @@ std::string AudioConfigUtil::getPlayerNickName() {
 
 void AudioConfigUtil::saveBuyDots(int count) {
     initialiseIfFirstRun();
-    store().setIntegerForKey(kBuyDotCount, count);
-    store().flush();
+    saveInteger(kBuyDotCount, count);
 }
 
 // Unlike the other getters it reads its key after initialising, which then holds the default.

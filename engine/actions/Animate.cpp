@@ -1,5 +1,6 @@
 #include "engine/actions/Animate.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -8,12 +9,11 @@
 namespace engine {
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit) {
-    auto* animation = new Animation();
+    auto* animation = autoreleased(new Animation());
     for (SpriteFrame* frame : frames)
         if (frame)
             animation->frames_.emplace_back(frame);
     animation->delay_ = delayPerUnit;
-    animation->autorelease();
     return animation;
 }
 
@@ -21,9 +21,7 @@ Animate::Animate(Animation* animation)
     : ActionInterval(animation ? animation->getDuration() : 0), animation_(animation) {}
 
 Animate* Animate::create(Animation* animation) {
-    auto* animate = new Animate(animation);
-    animate->autorelease();
-    return animate;
+    return autoreleased(new Animate(animation));
 }
 
 void Animate::startWithTarget(Node* target) {

@@ -1,5 +1,6 @@
 #include "engine/actions/BasicActions.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -7,10 +8,6 @@
 namespace engine {
 
 namespace {
-template <class A> A* autoreleased(A* action) {
-    action->autorelease();
-    return action;
-}
 float lerp(float from, float to, float t) {
     return t >= 1 ? to : from + (to - from) * t;
 }

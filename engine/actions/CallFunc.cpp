@@ -1,11 +1,11 @@
 #include "engine/actions/CallFunc.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 CallFunc* CallFunc::make(const Listener<>& listener) {
-    auto* action = new CallFunc(listener);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFunc(listener));
 }
 
 void CallFunc::update(float) {
@@ -13,9 +13,7 @@ void CallFunc::update(float) {
 }
 
 CallFuncN* CallFuncN::make(const Listener<Node*>& listener) {
-    auto* action = new CallFuncN(listener);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFuncN(listener));
 }
 
 void CallFuncN::update(float) {
@@ -23,9 +21,7 @@ void CallFuncN::update(float) {
 }
 
 CallFuncND* CallFuncND::make(const Listener<Node*, void*>& listener, void* data) {
-    auto* action = new CallFuncND(listener, data);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFuncND(listener, data));
 }
 
 void CallFuncND::update(float) {

@@ -1,5 +1,7 @@
 #include "engine/actions/CompositeActions.h"
 
+#include "engine/base/Autoreleased.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -31,9 +33,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence(actions);
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(actions));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -85,9 +85,7 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn(actions);
-    spawn->autorelease();
-    return spawn;
+    return autoreleased(new Spawn(actions));
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -129,9 +127,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
       times_(action ? times : 0) {}
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new Repeat(action, times));
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -168,9 +164,7 @@ void Repeat::update(float t) {
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -189,8 +183,8 @@ void RepeatForever::step(float dt) {
     if (!inner_)
         return;
     inner_->step(dt);
-    // A long frame may finish several rounds; an instant round runs once a frame.
-    for (int rounds = 0; target_ && inner_->isDone() && rounds < 1000; ++rounds) {
+    // A long frame may finish several repetitions; an instant one runs once a frame.
+    for (int repeats = 0; target_ && inner_->isDone() && repeats < 1000; ++repeats) {
         const double leftover = inner_->getElapsed() - inner_->getDuration();
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= 0 || leftover <= kTimeSlack)

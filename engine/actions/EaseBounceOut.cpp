@@ -1,11 +1,11 @@
 #include "engine/actions/EaseBounceOut.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
-    auto* ease = new EaseBounceOut(action);
-    ease->autorelease();
-    return ease;
+    return autoreleased(new EaseBounceOut(action));
 }
 
 void EaseBounceOut::startWithTarget(Node* target) {

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-// The longest step one frame may take: a stalled machine never makes the round's clock jump.
+// The longest step one frame may take: a stalled machine never makes a timer's clock jump.
 constexpr double kLongestStep = 0.25;
 } // namespace
 
@@ -26,8 +26,10 @@ Director::~Director() {
 }
 
 void Director::setFrameSize(float width, float height) {
-    if (width > 0 && height > 0)
-        frameSize_ = {width, height};
+    if (width <= 0 || height <= 0 || frameSize_ == Size(width, height))
+        return;
+    frameSize_ = {width, height};
+    frameSizeListeners_.notify();
 }
 
 void Director::setDesignResolutionSize(float width, float height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ListenerList.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -10,17 +11,21 @@ namespace engine {
 
 class Scene;
 
-// Runs the game: one scene at a time, one frame per call of mainLoop. The design area
-// (640 × 960 unless set otherwise) is stretched over the whole frame in both directions.
+// Runs the game: one scene at a time, one frame per call of mainLoop. The design area, which the
+// application sets, is stretched over the whole frame in both directions. Until the host gives
+// the frame size and the application the design size, both are 1 × 1.
 class Director {
 public:
     static Director& instance();
     // Lets go of the delegates still registered; what they release may ask for the director.
     ~Director();
 
-    // The window's size in pixels; the scale factors follow.
+    // The window's size in pixels; the scale factors follow. A change is told at once to the
+    // frame-size listeners.
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
+    // Nodes whose looks depend on the frame's shape; each removes itself before it goes.
+    ListenerList<>& getFrameSizeListeners() { return frameSizeListeners_; }
     void setDesignResolutionSize(float width, float height);
     // The design size, in design units.
     const Size& getWinSize() const { return designSize_; }
@@ -73,8 +78,9 @@ private:
     // The one way a scene goes: its exit, then its cleanup (actions and timers stopped).
     static void takeOffStage(Scene* scene);
 
-    Size frameSize_{640, 960};
-    Size designSize_{640, 960};
+    Size frameSize_{1, 1};
+    Size designSize_{1, 1};
+    ListenerList<> frameSizeListeners_;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Scheduler scheduler_;

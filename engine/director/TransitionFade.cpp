@@ -3,6 +3,7 @@
 #include "engine/actions/BasicActions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -14,10 +15,8 @@ TransitionFade::TransitionFade(float duration, Scene* in, Scene* out)
 TransitionFade* TransitionFade::create(float duration, Scene* scene) {
     if (!scene)
         return nullptr;
-    auto* transition = new TransitionFade(duration, scene, Director::instance().getRunningScene());
-    transition->init();
-    transition->autorelease();
-    return transition;
+    return autoreleased(new TransitionFade(duration, scene, Director::instance().getRunningScene()),
+                        &TransitionFade::init);
 }
 
 void TransitionFade::onEnter() {

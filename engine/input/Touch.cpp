@@ -1,11 +1,11 @@
 #include "engine/input/Touch.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 Touch* Touch::create(int id, const Point& location) {
-    auto* touch = new Touch(id, location);
-    touch->autorelease();
-    return touch;
+    return autoreleased(new Touch(id, location));
 }
 
 void Touch::moveTo(const Point& location) {

@@ -45,8 +45,8 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
-    // Names found under a search path: every new dot looks its picture up, and asking the file
-    // system each time would cost more than the rest of a removal.
+    // Names found under a search path: every new sprite looks its picture up, and asking the file
+    // system each time would cost more than the rest of the frame.
     mutable std::unordered_map<std::string, std::string> found_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/resources/Texture.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -11,10 +12,9 @@ platform::Renderer* renderer() {
 } // namespace
 
 Texture* Texture::create(const platform::Image& image, const std::string& key) {
-    auto* texture = new Texture();
+    auto* texture = autoreleased(new Texture());
     texture->key_ = key;
     texture->upload(image);
-    texture->autorelease();
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/ColorLayer.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Renderer.h"
 
@@ -11,12 +12,10 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
-    auto* layer = new ColorLayer();
-    layer->init();
+    auto* layer = autoreleased(new ColorLayer(), &ColorLayer::init);
     layer->setContentSize({width, height});
     layer->setColor({color.r, color.g, color.b});
     layer->setOpacity(color.a);
-    layer->autorelease();
     return layer;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Texture.h"
 
@@ -18,9 +19,8 @@ Label::~Label() {
 }
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
-    auto* label = new Label();
+    auto* label = autoreleased(new Label());
     label->initWithString(text, fontName, fontSize);
-    label->autorelease();
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -15,10 +16,7 @@ KeypadDispatcher& keypad() {
 } // namespace
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    layer->init();
-    layer->autorelease();
-    return layer;
+    return autoreleased(new Layer(), &Layer::init);
 }
 
 bool Layer::init() {

@@ -1,14 +1,13 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    menu->init();
-    menu->autorelease();
+    auto* menu = autoreleased(new Menu(), &Menu::init);
     menu->setTouchPriority(kHandlerPriority);
     menu->setTouchEnabled(true);
     for (MenuItem* item : items)

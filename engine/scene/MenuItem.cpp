@@ -1,5 +1,6 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -15,8 +16,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage,
     if (!normal)
         return nullptr;
     Sprite* selected = Sprite::create(selectedImage);
-    auto* item = new MenuItemImage();
-    item->autorelease();
+    auto* item = autoreleased(new MenuItemImage());
     item->setContentSize(normal->getContentSize());
     item->normal_ = normal;
     normal->setAnchorPoint({0, 0});

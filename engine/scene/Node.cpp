@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/Touch.h"
@@ -19,10 +20,6 @@ Scheduler& scheduler() {
 ActionManager& actionManager() {
     return Director::instance().getActionManager();
 }
-unsigned long nextOrderOfArrival() {
-    static unsigned long counter = 0;
-    return ++counter;
-}
 
 // Keeps the children alive while a walk calls into them, so a callback may change the list.
 std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
@@ -31,10 +28,7 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 } // namespace
 
 Node* Node::create() {
-    auto* node = new Node();
-    node->init();
-    node->autorelease();
-    return node;
+    return autoreleased(new Node(), &Node::init);
 }
 
 Node::~Node() {
@@ -114,7 +108,6 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
-    child->orderOfArrival_ = nextOrderOfArrival();
     // After every child of the same or a lower z-order: equal z keeps insertion order.
     auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                [](int z, const Node* other) { return z < other->zOrder_; });

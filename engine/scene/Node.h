@@ -170,7 +170,6 @@ private:
     Color3B color_ = colors::white;
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
-    unsigned long orderOfArrival_ = 0;
     bool running_ = false;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -1,22 +1,12 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/platform/Renderer.h"
 #include "engine/resources/Texture.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 
 namespace engine {
-
-namespace {
-Sprite* autoreleasedOrNull(Sprite* sprite, bool ok) {
-    if (!ok) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-} // namespace
 
 Sprite::Sprite() {
     setAnchorPoint({0.5f, 0.5f});
@@ -25,23 +15,19 @@ Sprite::Sprite() {
 Sprite::~Sprite() = default;
 
 Sprite* Sprite::create(const std::string& fileName) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithFile(fileName));
+    return autoreleased(new Sprite(), [&](Sprite& s) { return s.initWithFile(fileName); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture));
+    return autoreleased(new Sprite(), [&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture, rect));
+    return autoreleased(new Sprite(), [&](Sprite& s) { return s.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithSpriteFrame(frame));
+    return autoreleased(new Sprite(), [&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 bool Sprite::init() {

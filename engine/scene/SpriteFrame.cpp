@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {
@@ -15,9 +16,7 @@ SpriteFrame::~SpriteFrame() {
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
-    auto* frame = new SpriteFrame(texture, rect);
-    frame->autorelease();
-    return frame;
+    return autoreleased(new SpriteFrame(texture, rect));
 }
 
 } // namespace engine

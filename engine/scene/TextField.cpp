@@ -1,5 +1,6 @@
 #include "engine/scene/TextField.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -25,10 +26,9 @@ void setKeyboardVisible(bool visible) {
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName,
                              float fontSize) {
-    auto* field = new TextField();
+    auto* field = autoreleased(new TextField());
     field->placeholder_ = placeholder;
     field->initWithString("", fontName, fontSize);
-    field->autorelease();
     return field;
 }
 

@@ -21,8 +21,6 @@ void AppLifecycle::surfaceReady(int width, int height) {
 
 void AppLifecycle::surfaceResized(int width, int height) {
     engine::Director::instance().setFrameSize(float(width), float(height));
-    if (application_)
-        application_->frameSizeChanged();
 }
 
 void AppLifecycle::minimised() {

@@ -16,7 +16,8 @@ public:
     AppLifecycle& operator=(const AppLifecycle&) = delete;
 
     void surfaceReady(int width, int height);
-    // The frame size and both scale factors follow; the dots on screen are made round again.
+    // The frame size and both scale factors follow; the director tells whatever depends on the
+    // frame's shape (the dots on screen make themselves round again).
     void surfaceResized(int width, int height);
     // Minimised: the background event, once.
     void minimised();

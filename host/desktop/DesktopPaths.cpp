@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopPaths.h"
 
+#include "Classes/services/DatabaseFile.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 constexpr const char* kOrganisation = "HueChain";
 constexpr const char* kApplication = "hue-chain";
 constexpr const char* kInstalledShare = "../share/hue-chain/";
-constexpr const char* kStarterDatabase = "starter/_info.bin";
+constexpr const char* kStarterFolder = "starter/";
 constexpr const char* kIcon = "Resources/images/window_icon.png";
 
 std::string withSlash(std::string dir) {
@@ -88,7 +89,7 @@ std::optional<DesktopPaths> DesktopPaths::find(const std::string& dataDirOption,
         return std::nullopt;
     DesktopPaths paths;
     paths.resources = withSlash(shipped(program, "Resources"));
-    paths.starterDatabase = shipped(program, kStarterDatabase);
+    paths.starterDatabase = shipped(program, std::string(kStarterFolder) + DatabaseFile::fileName);
     paths.icon = shipped(program, kIcon);
     paths.dataDir = dataDirFor(dataDirOption, error);
     if (paths.dataDir.empty())

@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopShell.h"
 
+#include "Classes/app/DesignSize.h"
 #include "Classes/app/GameServices.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
@@ -135,6 +136,7 @@ bool DesktopShell::start() {
     settings.dataDir = paths_.dataDir;
     settings.starterDatabase = paths_.starterDatabase;
     settings.dialogs = !options_.headless && options_.replayPath.empty();
+    settings.window = window_ ? window_->handle() : nullptr;
     hostMethods_ = std::make_unique<DesktopHostMethods>(settings);
     openRecordAndReplay();
     return true;
@@ -157,7 +159,8 @@ bool DesktopShell::hasDisplay() const {
 bool DesktopShell::openDisplay() {
     WindowSize size{options_.width, options_.height};
     if (size.width <= 0)
-        size = options_.headless ? WindowSize{640, 960} : WindowSize::forPrimaryDisplay();
+        size = options_.headless ? WindowSize{kDesignSize.width, kDesignSize.height}
+                                 : WindowSize::forPrimaryDisplay();
     options_.width = size.width;
     options_.height = size.height;
     if (options_.headless) {

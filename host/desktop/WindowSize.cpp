@@ -1,12 +1,15 @@
 #include "host/desktop/WindowSize.h"
 
+#include "Classes/app/DesignSize.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 
 namespace {
-// The design is 640 × 960: 320 steps of 2 × 3.
-constexpr int kLargestStep = 320;
+// The window keeps the design's 2 : 3 shape and is at most the design size.
+static_assert(kDesignSize.width * 3 == kDesignSize.height * 2);
+constexpr int kLargestStep = kDesignSize.width / 2;
 } // namespace
 
 WindowSize WindowSize::largestPortraitFitting(int usableWidth, int usableHeight) {
@@ -19,7 +22,7 @@ WindowSize WindowSize::forPrimaryDisplay() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
-            return largestPortraitFitting(640, 960);
+            return largestPortraitFitting(kDesignSize.width, kDesignSize.height);
         usable.w = mode.w;
         usable.h = mode.h;
     }

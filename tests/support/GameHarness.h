@@ -9,7 +9,9 @@ namespace testing_support {
 // method, and at the end the game's shared services put back after the engine has ended.
 class GameHarness : public Harness {
 public:
-    using Harness::Harness;
+    GameHarness() : GameHarness(Options{}) {}
+    // The options' design size is always the game's.
+    explicit GameHarness(const Options& options);
     ~GameHarness();
 
     // The host shell's static methods: all served and recorded until a test takes some away.

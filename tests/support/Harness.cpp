@@ -39,16 +39,18 @@ Harness::Harness(const Options& options)
     images_ = std::make_unique<backends::SdlImageDecoder>();
     fonts_ =
         std::make_unique<backends::TtfFontRasterizer>(std::string(HUE_RESOURCES_DIR) + "/fonts");
+    const bool framed = options.frameWidth > 0 && options.frameHeight > 0;
+    const int frameWidth = framed ? options.frameWidth : options.designWidth;
+    const int frameHeight = framed ? options.frameHeight : options.designHeight;
     if (options.offscreen)
-        offscreen_ =
-            std::make_unique<backends::OffscreenRenderer>(options.frameWidth, options.frameHeight);
+        offscreen_ = std::make_unique<backends::OffscreenRenderer>(frameWidth, frameHeight);
     platform::Renderer* renderer = offscreen_ ? static_cast<platform::Renderer*>(offscreen_.get())
                                               : static_cast<platform::Renderer*>(&recorder_);
     platform::install({renderer, images_.get(), fonts_.get(), &audio_, &host_});
 
     Director& director = Director::instance();
-    director.setFrameSize(float(options.frameWidth), float(options.frameHeight));
-    director.setDesignResolutionSize(640, 960);
+    director.setFrameSize(float(frameWidth), float(frameHeight));
+    director.setDesignResolutionSize(float(options.designWidth), float(options.designHeight));
 }
 
 Harness::~Harness() = default;

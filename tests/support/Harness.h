@@ -30,10 +30,15 @@ namespace testing_support {
 class Harness {
 public:
     struct Options {
-        int frameWidth = 640;
-        int frameHeight = 960;
+        // The frame in pixels; 0 × 0 is the design size itself.
+        int frameWidth = 0;
+        int frameHeight = 0;
         // Draw into an offscreen software renderer (for PNGs and pixels) instead of recording.
         bool offscreen = false;
+        // The design space the scenes are laid out in: the engine tests' own portrait space,
+        // which the game's harness replaces by the game's.
+        int designWidth = 640;
+        int designHeight = 960;
     };
 
     Harness() : Harness(Options{}) {}

@@ -9,7 +9,7 @@ namespace engine::backends {
 namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChunkSize = 1024;
-// Chain notes follow each other fast; enough channels that none cuts off the one before.
+// Short effects follow each other fast; enough channels that none cuts off the one before.
 constexpr int kChannels = 16;
 } // namespace
 

@@ -42,8 +42,8 @@ private:
     Point windowToDesign(float x, float y) const;
     int lowestFreeFingerId() const;
 
-    int windowWidth_ = 640;
-    int windowHeight_ = 960;
+    int windowWidth_ = 1;
+    int windowHeight_ = 1;
     bool textInput_ = false;
     Uint32 mouseButtons_ = 0;
     Point mouseAt_;

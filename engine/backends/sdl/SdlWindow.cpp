@@ -79,7 +79,7 @@ bool SdlWindow::savePng(const std::string& path) {
     int height = 0;
     outputSize(width, height);
     SDL_RenderFlush(sdlRenderer_);
-    // An opaque format: the saved picture is what the player saw, never see-through.
+    // An opaque format: the saved picture is what the window showed, never see-through.
     SDL_Surface* frame =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     bool saved = frame &&

@@ -15,8 +15,9 @@ class SdlWindow {
 public:
     struct Settings {
         std::string title;
-        int width = 640;
-        int height = 960;
+        // In pixels; the host chooses both.
+        int width = 0;
+        int height = 0;
         // A picture file for the window's icon; none when empty or unreadable (logged).
         std::string iconPath;
     };
@@ -28,6 +29,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     Uint32 id() const { return SDL_GetWindowID(window_); }
+    // For what SDL places over the window, such as message boxes.
+    SDL_Window* handle() const { return window_; }
     platform::Renderer& renderer() { return *renderer_; }
     // The drawable size in pixels: the frame size.
     void outputSize(int& width, int& height) const;

@@ -116,3 +116,26 @@ TEST(Director, TheDesignIsStretchedOverTheWholeFrame) {
     EXPECT_FLOAT_EQ(p.x, 320);
     EXPECT_FLOAT_EQ(p.y, 960);
 }
+
+namespace {
+struct FrameSizeProbe {
+    std::vector<Size> seen;
+    void changed() { seen.push_back(Director::instance().getFrameSize()); }
+};
+} // namespace
+
+TEST(Director, TellsTheFrameSizeListenersOfEachChangeOnly) {
+    Harness h;
+    FrameSizeProbe probe;
+    const Listener<> listener(&probe, &FrameSizeProbe::changed);
+    Director& d = Director::instance();
+    d.getFrameSizeListeners().add(listener);
+    const Size start = d.getFrameSize();
+    d.setFrameSize(start.width, start.height);
+    d.setFrameSize(0, 300);
+    d.setFrameSize(800, 600);
+    d.setFrameSize(800, 600);
+    d.getFrameSizeListeners().remove(listener);
+    d.setFrameSize(400, 300);
+    EXPECT_EQ(probe.seen, std::vector<Size>{Size(800, 600)});
+}

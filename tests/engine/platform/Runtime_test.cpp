@@ -68,7 +68,8 @@ TEST(Runtime, ANewRuntimeIsAFreshEngine) {
     }
     Runtime second;
     const Director& director = Director::instance();
-    EXPECT_EQ(director.getWinSize(), Size(640, 960));
+    // No design size until the application sets one.
+    EXPECT_EQ(director.getWinSize(), Size(1, 1));
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_EQ(director.getRunningScene(), nullptr);
     EXPECT_NE(FileUtils::instance().getWritablePath(), dir.path());

@@ -199,7 +199,7 @@ private:
             EXPECT_TRUE(newPoints().empty());
             return;
         }
-        if (startStatus != GameAreaLayer::kNormalPlay) {
+        if (startStatus != BoardStatus::kNormalPlay) {
             checkToolOutcome(startStatus, removed, before);
             return;
         }
@@ -254,7 +254,7 @@ private:
     }
 
     void useTool() {
-        if (f_.board->getStatus() == GameAreaLayer::kNormalPlay) {
+        if (f_.board->getStatus() == BoardStatus::kNormalPlay) {
             if (chance(50))
                 f_.board->eliminateOneDot();
             else
@@ -273,12 +273,12 @@ private:
     }
 
     void checkToolOutcome(int status, const Dots& removed, const Dots& before) {
-        if (status == GameAreaLayer::kNormalPlay) {
+        if (status == BoardStatus::kNormalPlay) {
             EXPECT_TRUE(removed.empty());
             EXPECT_TRUE(newPoints().empty());
             return;
         }
-        if (status == GameAreaLayer::kSingleDotToolArmed) {
+        if (status == BoardStatus::kSingleDotToolArmed) {
             EXPECT_LE(removed.size(), 1u);
             expectScored(removed, 0);
         } else {
@@ -293,7 +293,7 @@ private:
             }
         }
         if (!removed.empty()) {
-            EXPECT_EQ(f_.board->getStatus(), GameAreaLayer::kNormalPlay);
+            EXPECT_EQ(f_.board->getStatus(), BoardStatus::kNormalPlay);
         }
     }
 
@@ -313,7 +313,7 @@ private:
             f_.board->refreshDotsToTwoSameColor();
         f_.harness.frame();
         EXPECT_EQ(removedSince(before).size(), 36u);
-        EXPECT_EQ(f_.board->getStatus(), GameAreaLayer::kNormalPlay);
+        EXPECT_EQ(f_.board->getStatus(), BoardStatus::kNormalPlay);
         EXPECT_TRUE(newPoints().empty());
     }
 

@@ -1,5 +1,6 @@
 #include "Classes/board/GameDotSprite.h"
 
+#include "engine/director/Director.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/board/BoardFixture.h"
@@ -7,6 +8,8 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using board_testing::loadDotPictures;
 using engine::Point;
@@ -159,6 +162,49 @@ TEST(GameDotSprite, ShowsAndDismissesTheTargetRing) {
     dot->dismissSelectedState();
     EXPECT_EQ(dot->getChildByTag(1), nullptr);
     dot->dismissSelectedState();
+}
+
+bool isRoundOnScreen(const GameDotSprite* dot) {
+    const engine::Director& director = engine::Director::instance();
+    return std::abs(dot->getScaleX() * director.getScaleX() -
+                    dot->getScaleY() * director.getScaleY()) < 1e-5f;
+}
+
+TEST(GameDotSprite, OnTheStageStaysRoundThroughResizesAndJoiningAfterOneIsRoundToo) {
+    GameHarness harness;
+    loadDotPictures();
+    GameDotSprite* onStage = dotOnStage(harness, 0);
+    GameDotSprite* shrinking = GameDotSprite::createDotSprite(0, 3);
+    onStage->getParent()->addChild(shrinking);
+    shrinking->setDotState(GameDotSprite::kEliminated);
+    shrinking->playEliminateAnimation();
+    harness.frame();
+    const float shrunk = shrinking->getScaleX();
+    const engine::RefPtr<GameDotSprite> offStage = GameDotSprite::createDotSprite(0, 1);
+
+    engine::Director::instance().setFrameSize(960, 960);
+    EXPECT_TRUE(isRoundOnScreen(onStage));
+    EXPECT_FLOAT_EQ(shrinking->getScaleX(), shrunk) << "a removed dot keeps shrinking";
+    EXPECT_FLOAT_EQ(offStage->getScaleX(), 1) << "off the stage nothing is told";
+    EXPECT_FLOAT_EQ(offStage->getScaleY(), 1) << "off the stage nothing is told";
+    onStage->getParent()->addChild(offStage.get());
+    EXPECT_TRUE(isRoundOnScreen(offStage.get()));
+}
+
+TEST(GameDotSprite, ADotThatLeftTheStageIsNoLongerToldOfResizes) {
+    GameHarness harness;
+    loadDotPictures();
+    engine::RefPtr<GameDotSprite> dot = dotOnStage(harness, 0);
+    engine::ListenerList<>& listeners = engine::Director::instance().getFrameSizeListeners();
+    EXPECT_EQ(listeners.size(), 1u);
+    dot->removeFromParentAndCleanup(true);
+    EXPECT_EQ(listeners.size(), 0u);
+    engine::Director::instance().setFrameSize(960, 960);
+    EXPECT_FLOAT_EQ(dot->getScaleY(), 1);
+    // Once it is gone, a resize must not reach it (the address sanitizer watches).
+    dot.reset();
+    harness.frame();
+    engine::Director::instance().setFrameSize(400, 960);
 }
 
 } // namespace

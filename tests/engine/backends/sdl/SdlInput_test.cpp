@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlInput.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ SDL_Event text(const char* typed) {
 
 // A window half the design's size: one window pixel is two design units.
 SdlInput halfSizeWindow() {
+    engine::Director::instance().setDesignResolutionSize(640, 960);
     SdlInput input;
     input.setWindowSize(320, 480);
     return input;
@@ -79,6 +81,7 @@ TEST(SdlInput, TheMouseIsTouchZeroWhileAButtonIsHeld) {
 }
 
 TEST(SdlInput, MouseEventsMadeUpFromFingersAreIgnored) {
+    engine::Runtime engine; // touches are placed in the director's design units
     SdlInput input = halfSizeWindow();
     EXPECT_TRUE(
         input
