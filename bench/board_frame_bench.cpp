@@ -66,8 +66,8 @@ void BM_BareSdlLoop(benchmark::State& state) {
     };
     SDL_Texture* background = load("ic_game_background.png");
     std::vector<SDL_Texture*> dots;
-    for (std::size_t colour = 0; colour < 5; ++colour)
-        dots.push_back(load(GameResources::preloadTextures[colour]));
+    for (std::size_t color = 0; color < 5; ++color)
+        dots.push_back(load(GameResources::preloadTextures[color]));
     int dotWidth = 0;
     int dotHeight = 0;
     SDL_QueryTexture(dots[0], nullptr, nullptr, &dotWidth, &dotHeight);

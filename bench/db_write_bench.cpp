@@ -30,7 +30,7 @@ double percentile(std::vector<double> samples, double fraction) {
 // `journal` replaces the game's settings after the open; null keeps them.
 void BM_UpdateData(benchmark::State& state, const char* journal) {
     testing_support::GameHarness harness;
-    DBUtil::initDB(nullptr, DatabaseFile::fileName);
+    DBUtil::initDB(nullptr, DatabaseFile::kFileName);
     DBUtil::openSqlite();
     if (journal)
         DBUtil::updateData(journal);

@@ -45,7 +45,7 @@ void StartLayer::loadGameResource() {
     const double sounds = millisecondsSince(start);
 
     const Clock::time_point databaseStart = Clock::now();
-    DBUtil::initDB("images", DatabaseFile::fileName);
+    DBUtil::initDB("images", DatabaseFile::kFileName);
     const double database = millisecondsSince(databaseStart);
 
     // Requested in the background so the decodes share the worker threads, then awaited: the

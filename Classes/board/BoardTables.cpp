@@ -23,8 +23,8 @@ constexpr const char* kChainSounds[] = {
 namespace BoardTables {
 
 int pointsForDots(int count) {
-    constexpr int known = int(sizeof kPoints / sizeof kPoints[0]);
-    return count >= 0 && count < known ? kPoints[count] : kPointsCap;
+    constexpr int kKnown = int(sizeof kPoints / sizeof kPoints[0]);
+    return count >= 0 && count < kKnown ? kPoints[count] : kPointsCap;
 }
 
 std::optional<engine::Color3B> rewardLabelColor(int style, int colorType) {
@@ -34,8 +34,8 @@ std::optional<engine::Color3B> rewardLabelColor(int style, int colorType) {
 }
 
 const char* chainSound(int count) {
-    constexpr int notes = int(sizeof kChainSounds / sizeof kChainSounds[0]);
-    return count >= 1 && count < notes ? kChainSounds[count - 1] : kChainSounds[notes - 1];
+    constexpr int kNotes = int(sizeof kChainSounds / sizeof kChainSounds[0]);
+    return count >= 1 && count < kNotes ? kChainSounds[count - 1] : kChainSounds[kNotes - 1];
 }
 
 } // namespace BoardTables

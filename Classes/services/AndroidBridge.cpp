@@ -15,44 +15,45 @@ void callVoid(const HostMethodId& id) {
 void AndroidBridge::buyProductIdentifier(const char* /*id*/) {}
 
 void AndroidBridge::jniCommonVoidCall(const char* method, const char* hostClass) {
-    if (!HostMethods::instance().call(hostClass, method, HostMethodTable::voidSignature))
+    if (!HostMethods::instance().call(hostClass, method, HostMethodTable::kVoidSignature))
         KdLog("没有此方法!!");
 }
 
 void AndroidBridge::jniCommonVoidCall(const char* method, const char* hostClass, int a, int b) {
-    if (!HostMethods::instance().call(hostClass, method, HostMethodTable::twoIntsSignature, {a, b}))
+    if (!HostMethods::instance().call(hostClass, method, HostMethodTable::kTwoIntsSignature,
+                                      {a, b}))
         KdLog("没有此方法!!");
 }
 
 void AndroidBridge::rating() {
-    callVoid(HostMethodTable::rate);
+    callVoid(HostMethodTable::kRate);
 }
 
 void AndroidBridge::showLeardboard() {
-    callVoid(HostMethodTable::showLeaderboard);
+    callVoid(HostMethodTable::kShowLeaderboard);
 }
 
 void AndroidBridge::showApplist() {
-    callVoid(HostMethodTable::showApplist);
+    callVoid(HostMethodTable::kShowApplist);
 }
 
 void AndroidBridge::submitScore(int mode, int score) {
-    const HostMethodId& id = HostMethodTable::submitScore;
+    const HostMethodId& id = HostMethodTable::kSubmitScore;
     jniCommonVoidCall(id.method, id.hostClass, mode, score);
 }
 
 void AndroidBridge::showAdAtBottom() {
-    callVoid(HostMethodTable::showAdAtBottom);
+    callVoid(HostMethodTable::kShowAdAtBottom);
 }
 
 void AndroidBridge::showInterstitial() {
-    callVoid(HostMethodTable::showInterstitial);
+    callVoid(HostMethodTable::kShowInterstitial);
 }
 
 void AndroidBridge::dismissAds() {
-    callVoid(HostMethodTable::dismissAds);
+    callVoid(HostMethodTable::kDismissAds);
 }
 
 void AndroidBridge::showGameSceneAds() {
-    callVoid(HostMethodTable::showGameSceneAds);
+    callVoid(HostMethodTable::kShowGameSceneAds);
 }

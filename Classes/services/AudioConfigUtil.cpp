@@ -54,12 +54,12 @@ bool AudioConfigUtil::initialiseIfFirstRun() {
 void AudioConfigUtil::keepFileWithoutMarker() {
     const std::string path = store().getFilePath();
     const engine::SetAside aside = engine::setAside(path);
-    if (aside == engine::SetAside::kept)
+    if (aside == engine::SetAside::Kept)
         KdLog("%s     %s", "AudioConfigUtil",
               ("[initAudioData] the preferences have no first-run marker; the file is kept as " +
                engine::setAsidePath(path) + " and the defaults are written")
                   .c_str());
-    else if (aside == engine::SetAside::failed)
+    else if (aside == engine::SetAside::Failed)
         KdLog("%s     %s", "AudioConfigUtil",
               ("[initAudioData] the preferences have no first-run marker and no copy could be "
                "kept as " +

@@ -102,8 +102,9 @@ int runBound(const std::string& sql, const std::vector<std::string>& values) {
 // file's own journal, and the next open sets them. Any other failure (a file that is not a
 // database) fails the open.
 int tune(sqlite3* connection) {
-    sqlite3_busy_timeout(connection, DatabaseJournal::busyTimeoutMs);
-    const int code = sqlite3_exec(connection, DatabaseJournal::settings, nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(connection, DatabaseJournal::kBusyTimeoutMs);
+    const int code =
+        sqlite3_exec(connection, DatabaseJournal::kSettings, nullptr, nullptr, nullptr);
     const int primary = code & 0xff;
     if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
         return code;
@@ -138,7 +139,7 @@ int readDotInfo(const char* sql) {
 
 void initDB(const char* /*unused*/, const char* fileName) {
     const std::string name = fileName ? fileName : "";
-    HostMethods::instance().call(HostMethodTable::copySqlite);
+    HostMethods::instance().call(HostMethodTable::kCopySqlite);
     sqliteFullPath = DatabaseFile::pathFor(name);
 }
 

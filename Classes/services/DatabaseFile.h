@@ -6,7 +6,7 @@
 namespace DatabaseFile {
 
 // The name the game opens, and the name of the starter file the host packages.
-inline constexpr const char* fileName = "_info.bin";
+inline constexpr const char* kFileName = "_info.bin";
 
 // The writable directory, "../", "databases/", then the name: a folder beside the writable one.
 std::string pathFor(const std::string& name);

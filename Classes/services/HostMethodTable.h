@@ -14,31 +14,33 @@ struct HostMethodId {
 // registry from this table, and the game's callers name their methods through it.
 namespace HostMethodTable {
 
-inline constexpr const char* activityClass = "huechain/host/HueChainActivity";
+inline constexpr const char* kActivityClass = "huechain/host/HueChainActivity";
 // The class the activity extends.
-inline constexpr const char* baseActivityClass = "huechain/host/HostBaseActivity";
-inline constexpr const char* databaseHelperClass = "huechain/host/DatabaseHelper";
-inline constexpr const char* deviceHelperClass = "huechain/host/DeviceHelper";
+inline constexpr const char* kBaseActivityClass = "huechain/host/HostBaseActivity";
+inline constexpr const char* kDatabaseHelperClass = "huechain/host/DatabaseHelper";
+inline constexpr const char* kDeviceHelperClass = "huechain/host/DeviceHelper";
 
-inline constexpr const char* voidSignature = "()V";
-inline constexpr const char* twoIntsSignature = "(II)V";
-inline constexpr const char* intSignature = "()I";
+inline constexpr const char* kVoidSignature = "()V";
+inline constexpr const char* kTwoIntsSignature = "(II)V";
+inline constexpr const char* kIntSignature = "()I";
 
-inline constexpr HostMethodId submitScore{activityClass, "submitScore", twoIntsSignature};
-inline constexpr HostMethodId showAdAtBottom{activityClass, "showAdAtBottom", voidSignature};
-inline constexpr HostMethodId showInterstitial{activityClass, "showInterstitial", voidSignature};
-inline constexpr HostMethodId dismissAds{activityClass, "dismissAds", voidSignature};
-inline constexpr HostMethodId showGameSceneAds{activityClass, "showGameSceneAds", voidSignature};
-inline constexpr HostMethodId getAwardDots{activityClass, "getAwardDots", intSignature};
-inline constexpr HostMethodId resetAwardDots{activityClass, "resetAwardDots", voidSignature};
-inline constexpr HostMethodId rate{baseActivityClass, "rate", voidSignature};
-inline constexpr HostMethodId showLeaderboard{baseActivityClass, "showLeaderboard", voidSignature};
-inline constexpr HostMethodId showApplist{baseActivityClass, "showApplist", voidSignature};
-inline constexpr HostMethodId copySqlite{databaseHelperClass, "copySqlite", voidSignature};
-inline constexpr HostMethodId vibrate{deviceHelperClass, "vibrate", voidSignature};
+inline constexpr HostMethodId kSubmitScore{kActivityClass, "submitScore", kTwoIntsSignature};
+inline constexpr HostMethodId kShowAdAtBottom{kActivityClass, "showAdAtBottom", kVoidSignature};
+inline constexpr HostMethodId kShowInterstitial{kActivityClass, "showInterstitial", kVoidSignature};
+inline constexpr HostMethodId kDismissAds{kActivityClass, "dismissAds", kVoidSignature};
+inline constexpr HostMethodId kShowGameSceneAds{kActivityClass, "showGameSceneAds", kVoidSignature};
+inline constexpr HostMethodId kGetAwardDots{kActivityClass, "getAwardDots", kIntSignature};
+inline constexpr HostMethodId kResetAwardDots{kActivityClass, "resetAwardDots", kVoidSignature};
+inline constexpr HostMethodId kRate{kBaseActivityClass, "rate", kVoidSignature};
+inline constexpr HostMethodId kShowLeaderboard{kBaseActivityClass, "showLeaderboard",
+                                               kVoidSignature};
+inline constexpr HostMethodId kShowApplist{kBaseActivityClass, "showApplist", kVoidSignature};
+inline constexpr HostMethodId kCopySqlite{kDatabaseHelperClass, "copySqlite", kVoidSignature};
+inline constexpr HostMethodId kVibrate{kDeviceHelperClass, "vibrate", kVoidSignature};
 
-inline constexpr std::array<HostMethodId, 12> all{
-    submitScore,    showAdAtBottom, showInterstitial, dismissAds,  showGameSceneAds, getAwardDots,
-    resetAwardDots, rate,           showLeaderboard,  showApplist, copySqlite,       vibrate};
+inline constexpr std::array<HostMethodId, 12> kAll{
+    kSubmitScore,      kShowAdAtBottom, kShowInterstitial, kDismissAds,
+    kShowGameSceneAds, kGetAwardDots,   kResetAwardDots,   kRate,
+    kShowLeaderboard,  kShowApplist,    kCopySqlite,       kVibrate};
 
 } // namespace HostMethodTable

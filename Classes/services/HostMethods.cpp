@@ -8,23 +8,23 @@ HostMethods& HostMethods::instance() {
 }
 
 void HostMethods::define(const HostMethodId& id, Method method) {
-    methods_[Key(id.hostClass, id.method, id.signature)] = std::move(method);
+    methods[Key(id.hostClass, id.method, id.signature)] = std::move(method);
 }
 
 void HostMethods::undefine(const HostMethodId& id) {
-    methods_.erase(Key(id.hostClass, id.method, id.signature));
+    methods.erase(Key(id.hostClass, id.method, id.signature));
 }
 
 void HostMethods::clear() {
-    methods_.clear();
+    methods.clear();
 }
 
 std::optional<int> HostMethods::call(const char* hostClass, const char* method,
                                      const char* signature, std::initializer_list<int> args) const {
     if (!hostClass || !method || !signature)
         return std::nullopt;
-    const auto found = methods_.find(Key(hostClass, method, signature));
-    if (found == methods_.end() || !found->second)
+    const auto found = methods.find(Key(hostClass, method, signature));
+    if (found == methods.end() || !found->second)
         return std::nullopt;
     // A copy, so that a method which redefines or removes itself does not run freed code.
     const Method callee = found->second;

@@ -35,5 +35,5 @@ private:
     HostMethods() = default;
 
     using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, Method> methods_;
+    std::map<Key, Method> methods;
 };

@@ -5,6 +5,6 @@
 #include "Classes/services/HostMethods.h"
 
 void VibrateUtil::vibrate() {
-    if (HostMethods::instance().call(HostMethodTable::vibrate))
+    if (HostMethods::instance().call(HostMethodTable::kVibrate))
         KdLog("%s     %s", "VibrateUtil", " [vibrate] find the vibrate, so need vibrate now.");
 }

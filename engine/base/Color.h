@@ -15,8 +15,8 @@ struct Color4B {
 };
 
 namespace colors {
-inline constexpr Color3B white{255, 255, 255};
-inline constexpr Color3B black{0, 0, 0};
+inline constexpr Color3B kWhite{255, 255, 255};
+inline constexpr Color3B kBlack{0, 0, 0};
 } // namespace colors
 
 } // namespace engine

@@ -167,7 +167,7 @@ private:
     bool ignoreAnchor_ = false;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
-    Color3B color_ = colors::white;
+    Color3B color_ = colors::kWhite;
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
     bool running_ = false;

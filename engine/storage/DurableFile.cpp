@@ -41,11 +41,11 @@ std::string setAsidePath(const std::string& path) {
 SetAside setAside(const std::string& path) {
     const std::optional<std::string> bytes = readWhole(path);
     if (!bytes || bytes->empty())
-        return SetAside::nothing;
+        return SetAside::Nothing;
     const std::string aside = setAsidePath(path);
     if (readWhole(aside) == bytes)
-        return SetAside::alreadyKept;
-    return writeDurably(aside, *bytes) ? SetAside::kept : SetAside::failed;
+        return SetAside::AlreadyKept;
+    return writeDurably(aside, *bytes) ? SetAside::Kept : SetAside::Failed;
 }
 
 } // namespace engine

@@ -12,10 +12,10 @@ bool writeDurably(const std::string& path, const std::string& text);
 std::string setAsidePath(const std::string& path);
 
 enum class SetAside {
-    nothing,     // the file is missing or empty: there is nothing to keep
-    kept,        // a copy now lies at setAsidePath(path), forced to the disk
-    alreadyKept, // the copy there already holds these very bytes
-    failed,      // a copy could not be written
+    Nothing,     // the file is missing or empty: there is nothing to keep
+    Kept,        // a copy now lies at setAsidePath(path), forced to the disk
+    AlreadyKept, // the copy there already holds these very bytes
+    Failed,      // a copy could not be written
 };
 
 // Keeps a copy of a file that holds anything at setAsidePath(path) before the file is replaced;

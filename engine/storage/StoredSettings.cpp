@@ -54,12 +54,12 @@ parseSettings(const std::string& path, const std::string& text, std::string& pro
 // old file is copied aside first: whatever it still holds can be looked at or mended by hand.
 std::string setAsideNote(const std::string& path) {
     switch (setAside(path)) {
-    case SetAside::kept:
-    case SetAside::alreadyKept:
+    case SetAside::Kept:
+    case SetAside::AlreadyKept:
         return ", a copy is kept as " + setAsidePath(path);
-    case SetAside::failed:
+    case SetAside::Failed:
         return ", and no copy could be kept as " + setAsidePath(path);
-    case SetAside::nothing:
+    case SetAside::Nothing:
         break;
     }
     return "";

@@ -27,26 +27,26 @@ DesktopHostMethods::DesktopHostMethods(Settings settings)
     : settings_(std::move(settings)), records_(settings_.dataDir + kRecordsFile) {
     namespace table = HostMethodTable;
     HostMethods& methods = HostMethods::instance();
-    methods.define(table::submitScore, [this](std::span<const int> args) {
+    methods.define(table::kSubmitScore, [this](std::span<const int> args) {
         if (args.size() == 2)
             records_.submitScore(args[0], args[1]);
         return 0;
     });
-    methods.define(table::showAdAtBottom, nothing());
-    methods.define(table::showInterstitial, nothing());
-    methods.define(table::dismissAds, nothing());
-    methods.define(table::showGameSceneAds, nothing());
-    methods.define(table::getAwardDots, [this](std::span<const int>) { return getAwardDots(); });
-    methods.define(table::resetAwardDots, doing([this] { records_.setAwardDay(today()); }));
-    methods.define(table::rate, nothing());
-    methods.define(table::showLeaderboard, doing([this] { showLeaderboard(); }));
-    methods.define(table::showApplist, nothing());
-    methods.define(table::copySqlite, doing([this] { copySqlite(); }));
-    methods.define(table::vibrate, doing([this] { haptics_.rumble(); }));
+    methods.define(table::kShowAdAtBottom, nothing());
+    methods.define(table::kShowInterstitial, nothing());
+    methods.define(table::kDismissAds, nothing());
+    methods.define(table::kShowGameSceneAds, nothing());
+    methods.define(table::kGetAwardDots, [this](std::span<const int>) { return getAwardDots(); });
+    methods.define(table::kResetAwardDots, doing([this] { records_.setAwardDay(today()); }));
+    methods.define(table::kRate, nothing());
+    methods.define(table::kShowLeaderboard, doing([this] { showLeaderboard(); }));
+    methods.define(table::kShowApplist, nothing());
+    methods.define(table::kCopySqlite, doing([this] { copySqlite(); }));
+    methods.define(table::kVibrate, doing([this] { haptics_.rumble(); }));
 }
 
 DesktopHostMethods::~DesktopHostMethods() {
-    for (const HostMethodId& id : HostMethodTable::all)
+    for (const HostMethodId& id : HostMethodTable::kAll)
         HostMethods::instance().undefine(id);
 }
 
@@ -60,7 +60,7 @@ std::string DesktopHostMethods::today() {
 }
 
 void DesktopHostMethods::copySqlite() {
-    const std::string target = DatabaseFile::pathFor(DatabaseFile::fileName);
+    const std::string target = DatabaseFile::pathFor(DatabaseFile::kFileName);
     if (!DatabaseFile::placeStarterIfAbsent(settings_.starterDatabase, target))
         engine::log("host: no database at %s (starter %s)", target.c_str(),
                     settings_.starterDatabase.c_str());

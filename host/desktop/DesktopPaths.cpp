@@ -89,7 +89,7 @@ std::optional<DesktopPaths> DesktopPaths::find(const std::string& dataDirOption,
         return std::nullopt;
     DesktopPaths paths;
     paths.resources = withSlash(shipped(program, "Resources"));
-    paths.starterDatabase = shipped(program, std::string(kStarterFolder) + DatabaseFile::fileName);
+    paths.starterDatabase = shipped(program, std::string(kStarterFolder) + DatabaseFile::kFileName);
     paths.icon = shipped(program, kIcon);
     paths.dataDir = dataDirFor(dataDirOption, error);
     if (paths.dataDir.empty())

@@ -18,24 +18,24 @@ FakeHostMethods::~FakeHostMethods() {
 void FakeHostMethods::defineAll() {
     HostMethods& registry = HostMethods::instance();
     registry.clear();
-    for (const HostMethodId& id : HostMethodTable::all)
+    for (const HostMethodId& id : HostMethodTable::kAll)
         registry.define(id, [this, id](std::span<const int> args) {
             record(id, std::vector<int>(args.begin(), args.end()));
             return 0;
         });
-    registry.define(HostMethodTable::getAwardDots, [this](std::span<const int>) {
-        record(HostMethodTable::getAwardDots, {});
+    registry.define(HostMethodTable::kGetAwardDots, [this](std::span<const int>) {
+        record(HostMethodTable::kGetAwardDots, {});
         return awardDots_;
     });
-    registry.define(HostMethodTable::resetAwardDots, [this](std::span<const int>) {
-        record(HostMethodTable::resetAwardDots, {});
+    registry.define(HostMethodTable::kResetAwardDots, [this](std::span<const int>) {
+        record(HostMethodTable::kResetAwardDots, {});
         awardDots_ = 0;
         return 0;
     });
-    registry.define(HostMethodTable::copySqlite, [this](std::span<const int>) {
-        record(HostMethodTable::copySqlite, {});
+    registry.define(HostMethodTable::kCopySqlite, [this](std::span<const int>) {
+        record(HostMethodTable::kCopySqlite, {});
         DatabaseFile::placeStarterIfAbsent(HUE_STARTER_DATABASE,
-                                           DatabaseFile::pathFor(DatabaseFile::fileName));
+                                           DatabaseFile::pathFor(DatabaseFile::kFileName));
         return 0;
     });
 }

@@ -27,13 +27,13 @@ public:
     }
     void mark() { marks.push_back(frame); }
     void markNode(Node* node) { nodes.push_back(node); }
-    void markData(Node*, void* data) { data_.push_back(*static_cast<int*>(data)); }
+    void markData(Node*, void* value) { data.push_back(*static_cast<int*>(value)); }
     void removeNode(Node* n) { n->removeFromParentAndCleanup(true); }
 
     int frame = 0;
     std::vector<int> marks;
     std::vector<Node*> nodes;
-    std::vector<int> data_;
+    std::vector<int> data;
 
 private:
     Recorder() = default;
@@ -164,7 +164,7 @@ TEST_F(Actions, CallBacksPassTheNodeAndTheirData) {
                                      CallFuncND::create(node, &Recorder::markData, &tag)));
     frames(1);
     EXPECT_EQ(node->nodes, std::vector<Node*>({node}));
-    EXPECT_EQ(node->data_, std::vector<int>({8}));
+    EXPECT_EQ(node->data, std::vector<int>({8}));
 }
 
 TEST_F(Actions, RepeatRunsNTimesFromWhereTheLastLeftOff) {

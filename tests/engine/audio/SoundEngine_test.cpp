@@ -34,32 +34,32 @@ namespace {
 class SoundEngineTest : public ::testing::Test {
 protected:
     // A fresh engine for each test; it ends with the fixture.
-    engine::Runtime runtime_;
+    engine::Runtime runtime;
     void SetUp() override {
         for (const char* name : {"audio/ic_button.mp3", "audio/theme.mp3", "images/bg.png"}) {
-            fs::create_directories(fs::path(root_ + name).parent_path());
-            std::ofstream(root_ + name) << "sound";
+            fs::create_directories(fs::path(root + name).parent_path());
+            std::ofstream(root + name) << "sound";
         }
-        savedPlatform_ = engine::platform::current();
-        engine::platform::Platform withDevice = savedPlatform_;
-        withDevice.audio = &device_;
+        savedPlatform = engine::platform::current();
+        engine::platform::Platform withDevice = savedPlatform;
+        withDevice.audio = &device;
         engine::platform::install(withDevice);
-        FileUtils::instance().setResourceRoot(root_);
+        FileUtils::instance().setResourceRoot(root);
         FileUtils::instance().addSearchPath("images");
     }
-    void TearDown() override { engine::platform::install(savedPlatform_); }
+    void TearDown() override { engine::platform::install(savedPlatform); }
 
     static SoundEngine& sound() { return SoundEngine::instance(); }
 
-    testing_support::TempDir temp_;
-    const std::string root_ = temp_.path();
-    RecordingAudioDevice device_;
-    engine::platform::Platform savedPlatform_;
+    testing_support::TempDir temp;
+    const std::string root = temp.path();
+    RecordingAudioDevice device;
+    engine::platform::Platform savedPlatform;
 };
 
 TEST_F(SoundEngineTest, RequestsReachTheDeviceInOrderWithResolvedPaths) {
-    const std::string button = root_ + "audio/ic_button.mp3";
-    const std::string theme = root_ + "audio/theme.mp3";
+    const std::string button = root + "audio/ic_button.mp3";
+    const std::string theme = root + "audio/theme.mp3";
     testing_support::LogCapture log;
 
     sound().preloadEffect("audio/ic_button.mp3");
@@ -83,9 +83,9 @@ TEST_F(SoundEngineTest, RequestsReachTheDeviceInOrderWithResolvedPaths) {
         {Kind::UnloadEffect, button},  {Kind::PreloadMusic, theme}, {Kind::PlayMusic, theme, true},
         {Kind::PauseMusic, ""},        {Kind::ResumeMusic, ""},     {Kind::StopMusic, ""},
     };
-    EXPECT_EQ(device_.requests(), expected);
-    EXPECT_EQ(device_.playedEffects(), (std::vector<std::string>{button, button}));
-    EXPECT_EQ(device_.preloadedEffects(), std::vector<std::string>{button});
+    EXPECT_EQ(device.requests(), expected);
+    EXPECT_EQ(device.playedEffects(), (std::vector<std::string>{button, button}));
+    EXPECT_EQ(device.preloadedEffects(), std::vector<std::string>{button});
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -93,11 +93,11 @@ TEST_F(SoundEngineTest, APreloadThatFindsNoFileIsLoggedAndStillAsked) {
     testing_support::LogCapture log;
     sound().preloadEffect("audio/ic_dot_10.mp3");
     sound().preloadBackgroundMusic("audio/none.mp3");
-    EXPECT_EQ(log.count("SoundEngine: no file for audio/ic_dot_10.mp3 (looked for " + root_ +
+    EXPECT_EQ(log.count("SoundEngine: no file for audio/ic_dot_10.mp3 (looked for " + root +
                         "audio/ic_dot_10.mp3)"),
               1);
     EXPECT_EQ(log.count("SoundEngine: no file for audio/none.mp3"), 1);
-    EXPECT_EQ(device_.preloadedEffects(), std::vector<std::string>{root_ + "audio/ic_dot_10.mp3"});
+    EXPECT_EQ(device.preloadedEffects(), std::vector<std::string>{root + "audio/ic_dot_10.mp3"});
 }
 
 TEST_F(SoundEngineTest, NullNamesAreIgnored) {
@@ -106,7 +106,7 @@ TEST_F(SoundEngineTest, NullNamesAreIgnored) {
     EXPECT_EQ(sound().playEffect(nullptr), 0u);
     sound().preloadBackgroundMusic(nullptr);
     sound().playBackgroundMusic(nullptr, true);
-    EXPECT_TRUE(device_.requests().empty());
+    EXPECT_TRUE(device.requests().empty());
     EXPECT_FALSE(sound().isBackgroundMusicPlaying());
 }
 
@@ -127,7 +127,7 @@ TEST_F(SoundEngineTest, WithoutADeviceEverythingIsSilent) {
     sound().stopBackgroundMusic();
 
     EXPECT_FALSE(sound().isBackgroundMusicPlaying());
-    EXPECT_TRUE(device_.requests().empty());
+    EXPECT_TRUE(device.requests().empty());
     EXPECT_TRUE(log.lines().empty());
 }
 

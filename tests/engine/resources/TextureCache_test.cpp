@@ -83,7 +83,7 @@ private:
 class TextureCacheTest : public ::testing::Test {
 protected:
     // A fresh engine for each test; it ends with the fixture.
-    engine::Runtime runtime_;
+    engine::Runtime runtime;
     TextureCacheTest() : previousPlatform_(platform::current()) {
         platform::Platform headless = previousPlatform_;
         headless.renderer = &renderer;

@@ -24,15 +24,15 @@ namespace {
 class StoredSettingsTest : public ::testing::Test {
 protected:
     // A fresh engine for each test; it ends with the fixture.
-    engine::Runtime runtime_;
+    engine::Runtime runtime;
     void SetUp() override {
-        FileUtils::instance().setWritablePath(dir_);
+        FileUtils::instance().setWritablePath(dir);
         settings().reload();
     }
     void TearDown() override { settings().reload(); }
 
     static StoredSettings& settings() { return StoredSettings::instance(); }
-    std::string filePath() const { return dir_ + "UserDefault.xml"; }
+    std::string filePath() const { return dir + "UserDefault.xml"; }
     void writeSettingsFile(const std::string& text) const {
         std::ofstream(filePath(), std::ios::binary) << text;
     }
@@ -42,7 +42,7 @@ protected:
     }
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         return names;
     }
@@ -53,8 +53,8 @@ protected:
         EXPECT_EQ(document.Parse(text.data(), text.size()), tinyxml2::XML_SUCCESS) << text;
     }
 
-    testing_support::TempDir temp_;
-    const std::string dir_ = temp_.path();
+    testing_support::TempDir temp;
+    const std::string dir = temp.path();
 };
 
 TEST_F(StoredSettingsTest, EveryTypeRoundTripsThroughTheFile) {
@@ -228,13 +228,13 @@ TEST_F(StoredSettingsTest, AChangedWritablePathIsReadAfresh) {
     settings().setStringForKey("player_nick_name", "Ann");
     ASSERT_TRUE(settings().flush());
 
-    FileUtils::instance().setWritablePath(dir_ + "other");
-    EXPECT_EQ(settings().getFilePath(), dir_ + "other/UserDefault.xml");
+    FileUtils::instance().setWritablePath(dir + "other");
+    EXPECT_EQ(settings().getFilePath(), dir + "other/UserDefault.xml");
     EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
     settings().setStringForKey("player_nick_name", "Bo");
     ASSERT_TRUE(settings().flush());
 
-    FileUtils::instance().setWritablePath(dir_);
+    FileUtils::instance().setWritablePath(dir);
     EXPECT_EQ(settings().getStringForKey("player_nick_name"), "Ann");
 }
 

@@ -159,13 +159,13 @@ class GameSounds : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        opened_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) == 0;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) == 0;
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;
-        opened_ = opened_ && Mix_QuerySpec(&frequency, &format, &channels) == 1 &&
-                  frequency == rate && format == AUDIO_S16SYS && channels == 1;
+        opened = opened && Mix_QuerySpec(&frequency, &format, &channels) == 1 &&
+                 frequency == kRate && format == AUDIO_S16SYS && channels == 1;
     }
     static void TearDownTestSuite() {
         Mix_CloseAudio();
@@ -192,8 +192,8 @@ protected:
         return peak;
     }
 
-    static constexpr int rate = 44100;
-    static inline bool opened_ = false;
+    static constexpr int kRate = 44100;
+    static inline bool opened = false;
 };
 
 TEST_F(GameSounds, EverySoundIsAnMpegLayerThreeFileThatDecodes) {
@@ -205,22 +205,22 @@ TEST_F(GameSounds, EverySoundIsAnMpegLayerThreeFileThatDecodes) {
         EXPECT_EQ(head[1] & 0xE0, 0xE0) << name;
         EXPECT_EQ((head[1] >> 1) & 0x3, 0x1) << name;
     }
-    ASSERT_TRUE(opened_) << "the dummy audio device did not open: " << Mix_GetError();
+    ASSERT_TRUE(opened) << "the dummy audio device did not open: " << Mix_GetError();
     for (const char* name : GameResources::soundEffects) {
         EXPECT_FALSE(decode(name).empty()) << name << ": " << Mix_GetError();
     }
 }
 
 TEST_F(GameSounds, SoundsAreShortAudibleUnclippedAndStartAndEndInSilence) {
-    ASSERT_TRUE(opened_) << "the dummy audio device did not open: " << Mix_GetError();
+    ASSERT_TRUE(opened) << "the dummy audio device did not open: " << Mix_GetError();
     // A sound that starts or stops at full swing clicks: the first quarter of a millisecond
     // must still be quiet, and the last 2 ms must have faded out.
-    const std::size_t onset = rate / 4000;
-    const std::size_t tail = rate / 500;
+    const std::size_t onset = kRate / 4000;
+    const std::size_t tail = kRate / 500;
     for (const char* name : GameResources::soundEffects) {
         const std::vector<std::int16_t> s = decode(name);
         ASSERT_GT(s.size(), onset + tail) << name;
-        EXPECT_LT(s.size(), static_cast<std::size_t>(2 * rate)) << name << " lasts 2 s or more";
+        EXPECT_LT(s.size(), static_cast<std::size_t>(2 * kRate)) << name << " lasts 2 s or more";
         const int peak = loudest(s, 0, s.size());
         EXPECT_GT(peak, 8000) << name << " is nearly silent";
         EXPECT_LT(peak, 32000) << name << " clips";
@@ -230,14 +230,14 @@ TEST_F(GameSounds, SoundsAreShortAudibleUnclippedAndStartAndEndInSilence) {
 }
 
 TEST_F(GameSounds, ChainNotesRiseInPitch) {
-    ASSERT_TRUE(opened_) << "the dummy audio device did not open: " << Mix_GetError();
+    ASSERT_TRUE(opened) << "the dummy audio device did not open: " << Mix_GetError();
     int previousCrossings = 0;
     for (int i = 1; i <= 9; ++i) {
         const std::string name = "audio/ic_dot_" + std::to_string(i) + ".mp3";
         const std::vector<std::int16_t> s = decode(name);
         // The fundamental dominates, so sign changes in the first 0.1 s follow the pitch.
         int crossings = 0;
-        for (std::size_t k = 1; k < std::min<std::size_t>(s.size(), rate / 10); ++k) {
+        for (std::size_t k = 1; k < std::min<std::size_t>(s.size(), kRate / 10); ++k) {
             crossings += (s[k - 1] < 0) != (s[k] < 0);
         }
         EXPECT_GT(crossings, previousCrossings) << name << " is not higher than the note before";

@@ -19,12 +19,12 @@ TEST(GameServices, AResetLeavesNothingOfTheRunForTheNext) {
         ++scripted;
         return 0L;
     });
-    ASSERT_TRUE(HostMethods::instance().call(HostMethodTable::getAwardDots).has_value());
+    ASSERT_TRUE(HostMethods::instance().call(HostMethodTable::kGetAwardDots).has_value());
 
     resetGameServices();
 
     EXPECT_EQ(DBUtil::pDB, nullptr) << "closed however many opens were left";
     DotRandom::next();
     EXPECT_EQ(scripted, 0) << "new dots take their colours from lrand48 again";
-    EXPECT_FALSE(HostMethods::instance().call(HostMethodTable::getAwardDots).has_value());
+    EXPECT_FALSE(HostMethods::instance().call(HostMethodTable::kGetAwardDots).has_value());
 }

@@ -56,7 +56,7 @@ BoardFixture::BoardFixture(const ColorMap& map, int style,
         for (int column = 0; column < 6; ++column)
             script_.push_back(map[std::size_t(5 - row)][column] - '0');
     DotRandom::setSource([this] { return nextColor(); });
-    HostMethods::instance().define(HostMethodTable::vibrate, [this](std::span<const int>) {
+    HostMethods::instance().define(HostMethodTable::kVibrate, [this](std::span<const int>) {
         ++vibrations;
         return 0;
     });
@@ -73,7 +73,7 @@ BoardFixture::BoardFixture(const ColorMap& map, int style,
 
 BoardFixture::~BoardFixture() {
     DotRandom::setSource({});
-    HostMethods::instance().undefine(HostMethodTable::vibrate);
+    HostMethods::instance().undefine(HostMethodTable::kVibrate);
 }
 
 long BoardFixture::nextColor() {

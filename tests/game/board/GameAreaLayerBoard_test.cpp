@@ -65,12 +65,12 @@ TEST(GameAreaLayerBoard, DrawsItsDotsInTheStoredStyle) {
     }
 }
 
-TEST(GameAreaLayerBoard, AStyleOutsideTheFourKeepsTheLabelsDefaultColour) {
+TEST(GameAreaLayerBoard, AStyleOutsideTheFourKeepsTheLabelsDefaultColor) {
     BoardFixture f(kPlayground, 7);
     f.drag({{0, 5}, {1, 5}});
     const auto labels = f.harness.findAll<engine::Label>(f.board);
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0]->getColor(), engine::colors::white);
+    EXPECT_EQ(labels[0]->getColor(), engine::colors::kWhite);
     EXPECT_EQ(labels[0]->getString(), "+2");
 }
 
@@ -127,7 +127,7 @@ TEST(GameAreaLayerBoard, ClaimsNothingOnceTheRoundIsOver) {
     EXPECT_TRUE(f.journal.events.empty()) << "no tool can be applied either";
 }
 
-TEST(GameAreaLayerBoard, ProducesAllFiveColoursOrOnlyTheFirstTwo) {
+TEST(GameAreaLayerBoard, ProducesAllFiveColorsOrOnlyTheFirstTwo) {
     BoardFixture f(kPlayground);
     for (int value = 0; value < 10; ++value)
         f.nextColors.push_back(value);

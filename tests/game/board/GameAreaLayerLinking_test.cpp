@@ -30,7 +30,7 @@ std::vector<GameDotSprite*> dotsAt(const BoardFixture& f, const std::vector<Cell
     return dots;
 }
 
-TEST(GameAreaLayerLinking, LinksOnlyTheNextCellUpDownLeftOrRightOfOneColour) {
+TEST(GameAreaLayerLinking, LinksOnlyTheNextCellUpDownLeftOrRightOfOneColor) {
     struct Case {
         Cell from;
         Cell to;

@@ -28,7 +28,7 @@ TEST(GameAreaLayerRemoval, PointsFollowTheTableAndTheLoopBonus) {
     EXPECT_EQ(BoardTables::pointsForDots(9) + BoardTables::kLoopBonus, 29);
 }
 
-TEST(GameAreaLayerRemoval, TheLabelIsColouredByStyleAndColour) {
+TEST(GameAreaLayerRemoval, TheLabelIsColoredByStyleAndColor) {
     struct Case {
         int style;
         int color;

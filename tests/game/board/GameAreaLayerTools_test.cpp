@@ -110,7 +110,7 @@ TEST(GameAreaLayerTools, TheSingleDotToolOnABottomDotLetsTheFiveAboveFallOneRow)
         EXPECT_EQ(f.dotAt(row, 2)->getPosition(), BoardFixture::centre(row, 2));
 }
 
-TEST(GameAreaLayerTools, TheColourToolRemovesEveryDotOfTheTappedColour) {
+TEST(GameAreaLayerTools, TheColorToolRemovesEveryDotOfTheTappedColor) {
     // Seven dots of colour 4 spread over the board.
     const ColorMap map = {"401234", "123412", "240123", "012341", "234012", "301234"};
     BoardFixture f(map);
@@ -140,7 +140,7 @@ TEST(GameAreaLayerTools, TheColourToolRemovesEveryDotOfTheTappedColour) {
             EXPECT_EQ(f.dotAt(row, column)->getPosition(), BoardFixture::centre(row, column));
 }
 
-TEST(GameAreaLayerTools, TheTwoColourReshuffleDropsAllDotsInAStraightLine) {
+TEST(GameAreaLayerTools, TheTwoColorReshuffleDropsAllDotsInAStraightLine) {
     BoardFixture f(kPlayground);
     std::vector<GameDotSprite*> old;
     for (const auto& dot : f.board->getDots())

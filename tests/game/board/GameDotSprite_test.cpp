@@ -27,7 +27,7 @@ GameDotSprite* dotOnStage(GameHarness& harness, int style, int colorType = 2) {
     return dot;
 }
 
-TEST(GameDotSprite, PicksThePictureOfItsStyleAndColour) {
+TEST(GameDotSprite, PicksThePictureOfItsStyleAndColor) {
     GameHarness harness;
     loadDotPictures();
     struct Case {

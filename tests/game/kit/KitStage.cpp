@@ -16,11 +16,11 @@ using testing_support::TouchProbe;
 
 namespace {
 // Distinct, opaque colours, one per frame.
-Color4B frameColour(int index) {
-    static constexpr Color4B colours[] = {
+Color4B frameColor(int index) {
+    static constexpr Color4B kColors[] = {
         {220, 40, 40, 255},  {40, 200, 60, 255},  {40, 80, 220, 255},  {230, 200, 30, 255},
         {160, 40, 200, 255}, {30, 200, 200, 255}, {240, 130, 20, 255}, {120, 120, 120, 255}};
-    return colours[index % int(std::size(colours))];
+    return kColors[index % int(std::size(kColors))];
 }
 } // namespace
 
@@ -32,7 +32,7 @@ std::string writeTiledPng(const std::string& path, int columns, int rows, float 
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels.push_back(
-                frameColour(int(float(y) / frameHeight) * columns + int(float(x) / frameWidth)));
+                frameColor(int(float(y) / frameHeight) * columns + int(float(x) / frameWidth)));
     return testing_support::writePng(path, width, height, pixels) ? path : std::string();
 }
 

@@ -19,9 +19,9 @@ namespace services_test {
 // has placed the starter database there unless a test took the method away first.
 class DatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override { DBUtil::initDB(nullptr, DatabaseFile::fileName); }
+    void SetUp() override { DBUtil::initDB(nullptr, DatabaseFile::kFileName); }
 
-    std::string databasePath() const { return DatabaseFile::pathFor(DatabaseFile::fileName); }
+    std::string databasePath() const { return DatabaseFile::pathFor(DatabaseFile::kFileName); }
     testing_support::SqliteFile file() const { return testing_support::SqliteFile(databasePath()); }
 
     testing_support::GameHarness harness;

@@ -34,7 +34,7 @@ TEST_F(DatabaseTest, InitDBHasTheHostPlaceTheStarterBesideTheWritableDirectory) 
 TEST_F(DatabaseTest, InitDBWithoutTheHostsCopyStaysSilentAndCopiesNothing) {
     std::filesystem::remove(databasePath());
     harness.hostMethods().removeAll();
-    DBUtil::initDB("ignored", DatabaseFile::fileName);
+    DBUtil::initDB("ignored", DatabaseFile::kFileName);
     EXPECT_FALSE(std::filesystem::exists(databasePath()));
     EXPECT_TRUE(log.lines().empty());
 }

@@ -16,7 +16,7 @@ protected:
         starter = readBytes(HUE_STARTER_DATABASE);
         ASSERT_FALSE(starter.empty());
     }
-    std::string target() const { return DatabaseFile::pathFor(DatabaseFile::fileName); }
+    std::string target() const { return DatabaseFile::pathFor(DatabaseFile::kFileName); }
     std::string folder() const { return fs::path(target()).parent_path().string(); }
 
     testing_support::GameHarness harness;

@@ -81,7 +81,7 @@ TEST_F(HostBridgeTest, AHostWithoutTheMethodsLogsOnceForEachVoidCallAndTheGameGo
     log.clear();
     DBUtil::initDB(nullptr, "_info.bin");
     VibrateUtil::vibrate();
-    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::getAwardDots).value_or(0), 0);
+    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::kGetAwardDots).value_or(0), 0);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(harness.hostMethods().calls().empty());
 }
@@ -90,18 +90,18 @@ TEST_F(HostBridgeTest, AMethodIsFoundOnlyByItsClassNameAndSignatureTogether) {
     harness.hostMethods().removeAll();
     HostMethods& registry = HostMethods::instance();
     std::vector<std::string> heard;
-    registry.define({HostMethodTable::activityClass, "submitScore", "()V"},
+    registry.define({HostMethodTable::kActivityClass, "submitScore", "()V"},
                     [&heard](std::span<const int>) {
                         heard.push_back("wrong signature");
                         return 0;
                     });
-    registry.define({HostMethodTable::baseActivityClass, "submitScore", "(II)V"},
+    registry.define({HostMethodTable::kBaseActivityClass, "submitScore", "(II)V"},
                     [&heard](std::span<const int>) {
                         heard.push_back("wrong class");
                         return 0;
                     });
     CrossUtil::submitScore(0, 1);
-    AndroidBridge::jniCommonVoidCall(nullptr, HostMethodTable::activityClass);
+    AndroidBridge::jniCommonVoidCall(nullptr, HostMethodTable::kActivityClass);
     AndroidBridge::jniCommonVoidCall("dismissAds", nullptr);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(log.count(kMissing), 3);
@@ -109,9 +109,9 @@ TEST_F(HostBridgeTest, AMethodIsFoundOnlyByItsClassNameAndSignatureTogether) {
 
 TEST_F(HostBridgeTest, AwardedDotsAreAnsweredUntilTheHostIsToldToForgetThem) {
     harness.hostMethods().setAwardDots(300);
-    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::getAwardDots), 300);
-    EXPECT_TRUE(HostMethods::instance().call(HostMethodTable::resetAwardDots));
-    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::getAwardDots), 0);
+    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::kGetAwardDots), 300);
+    EXPECT_TRUE(HostMethods::instance().call(HostMethodTable::kResetAwardDots));
+    EXPECT_EQ(HostMethods::instance().call(HostMethodTable::kGetAwardDots), 0);
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -125,8 +125,8 @@ TEST_F(HostBridgeTest, VibrateAsksTheHostAndSaysSo) {
 TEST_F(HostBridgeTest, AHostMethodMayReplaceItselfWhileItRuns) {
     HostMethods& registry = HostMethods::instance();
     int calls = 0;
-    registry.define(HostMethodTable::dismissAds, [&registry, &calls](std::span<const int>) {
-        registry.undefine(HostMethodTable::dismissAds);
+    registry.define(HostMethodTable::kDismissAds, [&registry, &calls](std::span<const int>) {
+        registry.undefine(HostMethodTable::kDismissAds);
         return ++calls;
     });
     CrossUtil::dismissAds();

@@ -26,11 +26,13 @@ struct PowerCutVfs::File {
     sqlite3_file* real;
 
     static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
-    static sqlite3_file* real_(sqlite3_file* file) { return of(file).real; }
+    static sqlite3_file* underlying(sqlite3_file* file) { return of(file).real; }
 
-    static int close(sqlite3_file* file) { return real_(file)->pMethods->xClose(real_(file)); }
+    static int close(sqlite3_file* file) {
+        return underlying(file)->pMethods->xClose(underlying(file));
+    }
     static int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
-        return real_(file)->pMethods->xRead(real_(file), data, amount, offset);
+        return underlying(file)->pMethods->xRead(underlying(file), data, amount, offset);
     }
     static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
         File& self = of(file);
@@ -49,7 +51,7 @@ struct PowerCutVfs::File {
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
         if (!of(file).owner->powered())
             return SQLITE_IOERR_TRUNCATE;
-        return real_(file)->pMethods->xTruncate(real_(file), size);
+        return underlying(file)->pMethods->xTruncate(underlying(file), size);
     }
     static int sync(sqlite3_file* file, int flags) {
         File& self = of(file);
@@ -62,35 +64,37 @@ struct PowerCutVfs::File {
         return SQLITE_OK;
     }
     static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-        return real_(file)->pMethods->xFileSize(real_(file), size);
+        return underlying(file)->pMethods->xFileSize(underlying(file), size);
     }
     static int lock(sqlite3_file* file, int level) {
-        return real_(file)->pMethods->xLock(real_(file), level);
+        return underlying(file)->pMethods->xLock(underlying(file), level);
     }
     static int unlock(sqlite3_file* file, int level) {
-        return real_(file)->pMethods->xUnlock(real_(file), level);
+        return underlying(file)->pMethods->xUnlock(underlying(file), level);
     }
     static int checkReservedLock(sqlite3_file* file, int* out) {
-        return real_(file)->pMethods->xCheckReservedLock(real_(file), out);
+        return underlying(file)->pMethods->xCheckReservedLock(underlying(file), out);
     }
     static int fileControl(sqlite3_file* file, int op, void* arg) {
-        return real_(file)->pMethods->xFileControl(real_(file), op, arg);
+        return underlying(file)->pMethods->xFileControl(underlying(file), op, arg);
     }
     static int sectorSize(sqlite3_file* file) {
-        return real_(file)->pMethods->xSectorSize(real_(file));
+        return underlying(file)->pMethods->xSectorSize(underlying(file));
     }
     static int deviceCharacteristics(sqlite3_file* file) {
-        return real_(file)->pMethods->xDeviceCharacteristics(real_(file));
+        return underlying(file)->pMethods->xDeviceCharacteristics(underlying(file));
     }
     static int shmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
-        return real_(file)->pMethods->xShmMap(real_(file), page, size, extend, out);
+        return underlying(file)->pMethods->xShmMap(underlying(file), page, size, extend, out);
     }
     static int shmLock(sqlite3_file* file, int offset, int n, int flags) {
-        return real_(file)->pMethods->xShmLock(real_(file), offset, n, flags);
+        return underlying(file)->pMethods->xShmLock(underlying(file), offset, n, flags);
     }
-    static void shmBarrier(sqlite3_file* file) { real_(file)->pMethods->xShmBarrier(real_(file)); }
+    static void shmBarrier(sqlite3_file* file) {
+        underlying(file)->pMethods->xShmBarrier(underlying(file));
+    }
     static int shmUnmap(sqlite3_file* file, int deleteFlag) {
-        return real_(file)->pMethods->xShmUnmap(real_(file), deleteFlag);
+        return underlying(file)->pMethods->xShmUnmap(underlying(file), deleteFlag);
     }
 };
 

@@ -39,13 +39,13 @@ protected:
         Director::instance().setDesignResolutionSize(320, 480);
     }
 
-    GameHarness harness_;
-    AppLifecycle lifecycle_;
+    GameHarness harness;
+    AppLifecycle lifecycle;
 };
 
 TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstScene) {
     EXPECT_EQ(engine::Application::sharedApplication(), nullptr);
-    lifecycle_.surfaceReady(480, 960);
+    lifecycle.surfaceReady(480, 960);
     EXPECT_NE(engine::Application::sharedApplication(), nullptr);
 
     Director& director = Director::instance();
@@ -57,51 +57,51 @@ TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstSc
     EXPECT_FLOAT_EQ(director.getScaleX(), 0.75f);
     EXPECT_FLOAT_EQ(director.getScaleY(), 1.0f);
 
-    ASSERT_NE(harness_.runningScene(), nullptr);
-    EXPECT_EQ(harness_.findAll<StartLayer>().size(), 1u);
-    harness_.frame();
-    EXPECT_EQ(harness_.find<StartLayer>()->getLoadedCount(), 77);
-    EXPECT_EQ(harness_.findAll<GameAreaLayer>().size(), 1u);
-    EXPECT_EQ(harness_.findAll<GameDotSprite>().size(), 36u);
-    EXPECT_EQ(harness_.audio().preloadedEffects().size(), GameResources::soundEffects.size());
-    EXPECT_EQ(harness_.hostMethods().count("copySqlite"), 1);
+    ASSERT_NE(harness.runningScene(), nullptr);
+    EXPECT_EQ(harness.findAll<StartLayer>().size(), 1u);
+    harness.frame();
+    EXPECT_EQ(harness.find<StartLayer>()->getLoadedCount(), 77);
+    EXPECT_EQ(harness.findAll<GameAreaLayer>().size(), 1u);
+    EXPECT_EQ(harness.findAll<GameDotSprite>().size(), 36u);
+    EXPECT_EQ(harness.audio().preloadedEffects().size(), GameResources::soundEffects.size());
+    EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);
 }
 
 TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFrameLoop) {
-    lifecycle_.surfaceReady(640, 960);
-    harness_.frame();
-    engine::Scene* scene = harness_.runningScene();
+    lifecycle.surfaceReady(640, 960);
+    harness.frame();
+    engine::Scene* scene = harness.runningScene();
     // Stands in for the round's clock: 600 units in 10 s, 1 unit a frame.
     engine::Node* clock = engine::Node::create();
     scene->addChild(clock);
     clock->runAction(engine::MoveTo::create(10, engine::Point(600, 0)));
-    harness_.frame();
+    harness.frame();
     const float before = clock->getPosition().x;
-    const auto board = boardOf(harness_);
+    const auto board = boardOf(harness);
     const unsigned long frames = Director::instance().getTotalFrames();
 
-    lifecycle_.minimised();
-    lifecycle_.minimised();
+    lifecycle.minimised();
+    lifecycle.minimised();
     EXPECT_FALSE(Director::instance().isAnimating());
     for (int i = 0; i < 3; ++i)
         Director::instance().mainLoop(5.0);
     EXPECT_FLOAT_EQ(clock->getPosition().x, before);
     EXPECT_EQ(Director::instance().getTotalFrames(), frames);
 
-    lifecycle_.restored();
+    lifecycle.restored();
     EXPECT_TRUE(Director::instance().isAnimating());
     // The first frame back follows a long gap; it still counts as one frame.
     Director::instance().mainLoop(30.0);
     EXPECT_NEAR(clock->getPosition().x, before + 1, 1e-3);
-    EXPECT_EQ(harness_.runningScene(), scene);
-    EXPECT_EQ(boardOf(harness_), board);
+    EXPECT_EQ(harness.runningScene(), scene);
+    EXPECT_EQ(boardOf(harness), board);
 }
 
 TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunchesNothing) {
-    lifecycle_.surfaceReady(640, 960);
-    harness_.frame();
-    engine::Scene* scene = harness_.runningScene();
-    StartLayer* start = harness_.find<StartLayer>();
+    lifecycle.surfaceReady(640, 960);
+    harness.frame();
+    engine::Scene* scene = harness.runningScene();
+    StartLayer* start = harness.find<StartLayer>();
     engine::TextureCache& cache = engine::TextureCache::instance();
     std::map<std::string, engine::platform::TextureId> ids;
     for (const char* name : GameResources::preloadTextures) {
@@ -110,35 +110,35 @@ TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunche
     }
     engine::FileUtils::instance().addSearchPath("extra");
 
-    lifecycle_.surfaceReady(640, 960);
-    harness_.frame();
+    lifecycle.surfaceReady(640, 960);
+    harness.frame();
     for (const char* name : GameResources::preloadTextures) {
         engine::Texture* texture = cache.textureForKey(name);
         ASSERT_NE(texture, nullptr) << name;
         EXPECT_NE(texture->getId(), ids[name]) << name << " was not uploaded again";
         EXPECT_NE(texture->getId(), 0u) << name;
     }
-    EXPECT_EQ(harness_.runningScene(), scene);
-    EXPECT_EQ(harness_.find<StartLayer>(), start);
+    EXPECT_EQ(harness.runningScene(), scene);
+    EXPECT_EQ(harness.find<StartLayer>(), start);
     EXPECT_EQ(start->getLoadedCount(), 77);
     EXPECT_EQ(engine::FileUtils::instance().getSearchPaths().size(), 2u)
         << "the launch steps ran again";
-    EXPECT_EQ(harness_.hostMethods().count("copySqlite"), 1);
+    EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);
 }
 
 TEST_F(GameApplicationLifecycle, AfterAResizeTheDotsAreRoundAgain) {
-    lifecycle_.surfaceReady(640, 960);
-    harness_.frame();
-    lifecycle_.surfaceResized(960, 960); // wider than 2 : 3: the design is stretched sideways
+    lifecycle.surfaceReady(640, 960);
+    harness.frame();
+    lifecycle.surfaceResized(960, 960); // wider than 2 : 3: the design is stretched sideways
     Director& director = Director::instance();
     EXPECT_FLOAT_EQ(director.getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(director.getScaleY(), 1.0f);
-    for (GameDotSprite* dot : harness_.findAll<GameDotSprite>()) {
+    for (GameDotSprite* dot : harness.findAll<GameDotSprite>()) {
         EXPECT_FLOAT_EQ(dot->getScaleX() * director.getScaleX(),
                         dot->getScaleY() * director.getScaleY());
     }
-    lifecycle_.surfaceResized(400, 960);
-    for (GameDotSprite* dot : harness_.findAll<GameDotSprite>()) {
+    lifecycle.surfaceResized(400, 960);
+    for (GameDotSprite* dot : harness.findAll<GameDotSprite>()) {
         EXPECT_FLOAT_EQ(dot->getScaleX() * director.getScaleX(),
                         dot->getScaleY() * director.getScaleY());
     }

@@ -35,87 +35,87 @@ int call(const HostMethodId& id, std::initializer_list<int> args = {}) {
 class DesktopHostMethodsTest : public ::testing::Test {
 protected:
     // A fresh engine for each test; it ends with the fixture.
-    engine::Runtime runtime_;
+    engine::Runtime runtime;
     void SetUp() override {
-        engine::FileUtils::instance().setWritablePath(dataDir_ + "files");
+        engine::FileUtils::instance().setWritablePath(dataDir + "files");
         HostMethods::instance().clear();
     }
     void TearDown() override { HostMethods::instance().clear(); }
 
     DesktopHostMethods::Settings settings() const {
         DesktopHostMethods::Settings s;
-        s.dataDir = dataDir_;
+        s.dataDir = dataDir;
         s.starterDatabase = HUE_STARTER_DATABASE;
         s.dialogs = false;
         return s;
     }
-    std::string databasePath() const { return dataDir_ + "databases/_info.bin"; }
-    std::string recordsPath() const { return dataDir_ + "host_records.xml"; }
+    std::string databasePath() const { return dataDir + "databases/_info.bin"; }
+    std::string recordsPath() const { return dataDir + "host_records.xml"; }
 
-    testing_support::TempDir temp_;
-    const std::string dataDir_ = temp_.path();
+    testing_support::TempDir temp;
+    const std::string dataDir = temp.path();
 };
 
 TEST_F(DesktopHostMethodsTest, EveryHostMethodIsServedWhileTheShellLives) {
     {
         DesktopHostMethods methods(settings());
-        for (const HostMethodId& id : HostMethodTable::all) {
+        for (const HostMethodId& id : HostMethodTable::kAll) {
             if (id.method == std::string("submitScore"))
                 EXPECT_EQ(call(id, {0, 1}), 0);
             else
                 EXPECT_GE(call(id), 0) << id.method;
         }
     }
-    for (const HostMethodId& id : HostMethodTable::all)
+    for (const HostMethodId& id : HostMethodTable::kAll)
         EXPECT_FALSE(HostMethods::instance().call(id)) << id.method;
 }
 
 TEST_F(DesktopHostMethodsTest, CopySqlitePlacesTheStarterOnceAndNeverTouchesItAgain) {
     DesktopHostMethods methods(settings());
     ASSERT_FALSE(fs::exists(databasePath()));
-    call(HostMethodTable::copySqlite);
+    call(HostMethodTable::kCopySqlite);
     ASSERT_TRUE(fs::exists(databasePath()));
     EXPECT_EQ(readAll(databasePath()), readAll(HUE_STARTER_DATABASE));
 
     writeAll(databasePath(), "the player's own scores");
-    call(HostMethodTable::copySqlite);
+    call(HostMethodTable::kCopySqlite);
     EXPECT_EQ(readAll(databasePath()), "the player's own scores");
-    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_ + "databases"))
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir + "databases"))
         EXPECT_EQ(entry.path().filename(), "_info.bin") << "no temporary file is left behind";
 }
 
 TEST_F(DesktopHostMethodsTest, TheBestScoreOfEachModeIsKeptAcrossRuns) {
     {
         DesktopHostMethods methods(settings());
-        call(HostMethodTable::submitScore, {0, 120});
-        call(HostMethodTable::submitScore, {0, 80});
-        call(HostMethodTable::submitScore, {1, 50});
-        call(HostMethodTable::submitScore, {7, 999});
+        call(HostMethodTable::kSubmitScore, {0, 120});
+        call(HostMethodTable::kSubmitScore, {0, 80});
+        call(HostMethodTable::kSubmitScore, {1, 50});
+        call(HostMethodTable::kSubmitScore, {7, 999});
     }
     DesktopHostMethods again(settings());
     EXPECT_NE(again.leaderboardText().find("Classic: 120"), std::string::npos);
     EXPECT_NE(again.leaderboardText().find("Arcade: 50"), std::string::npos);
     testing_support::LogCapture log;
-    call(HostMethodTable::showLeaderboard);
+    call(HostMethodTable::kShowLeaderboard);
     EXPECT_TRUE(log.contains("leaderboard: classic 120, arcade 50"));
 }
 
 TEST_F(DesktopHostMethodsTest, DailyDotsComeOncePerCalendarDay) {
     {
         DesktopHostMethods methods(settings());
-        EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
-        EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots)
+        EXPECT_EQ(call(HostMethodTable::kGetAwardDots), DesktopHostMethods::kDailyDots);
+        EXPECT_EQ(call(HostMethodTable::kGetAwardDots), DesktopHostMethods::kDailyDots)
             << "only collecting them uses them up";
-        call(HostMethodTable::resetAwardDots);
-        EXPECT_EQ(call(HostMethodTable::getAwardDots), 0);
+        call(HostMethodTable::kResetAwardDots);
+        EXPECT_EQ(call(HostMethodTable::kGetAwardDots), 0);
     }
     {
         DesktopHostMethods restarted(settings());
-        EXPECT_EQ(call(HostMethodTable::getAwardDots), 0) << "the day is remembered";
+        EXPECT_EQ(call(HostMethodTable::kGetAwardDots), 0) << "the day is remembered";
     }
     writeAll(recordsPath(), "<hostRecords classic=\"3\" arcade=\"4\" awardDay=\"2000-01-01\"/>");
     DesktopHostMethods nextDay(settings());
-    EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
+    EXPECT_EQ(call(HostMethodTable::kGetAwardDots), DesktopHostMethods::kDailyDots);
     EXPECT_NE(nextDay.leaderboardText().find("Classic: 3"), std::string::npos);
 }
 
@@ -124,8 +124,8 @@ TEST_F(DesktopHostMethodsTest, AnUnreadableRecordsFileIsLoggedAndSetAside) {
     testing_support::LogCapture log;
     DesktopHostMethods methods(settings());
     EXPECT_TRUE(log.contains("cannot read"));
-    EXPECT_EQ(call(HostMethodTable::getAwardDots), DesktopHostMethods::kDailyDots);
-    call(HostMethodTable::submitScore, {1, 42});
+    EXPECT_EQ(call(HostMethodTable::kGetAwardDots), DesktopHostMethods::kDailyDots);
+    call(HostMethodTable::kSubmitScore, {1, 42});
     EXPECT_EQ(readAll(recordsPath() + ".unreadable"), "<hostRecords classic=");
     DesktopHostMethods again(settings());
     EXPECT_NE(again.leaderboardText().find("Arcade: 42"), std::string::npos);

@@ -26,10 +26,10 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr int kSide = 32;
 platform::Image quadrants() {
     platform::Image image{kSide, kSide, {}};
-    const Color4B colours[4] = {kRed, kGreen, kBlue, kYellow};
+    const Color4B colors[4] = {kRed, kGreen, kBlue, kYellow};
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const Color4B c = colours[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
+            const Color4B c = colors[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
             image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
         }
     return image;

@@ -14,7 +14,7 @@ std::string shotArguments(const std::string& dir) {
 }
 
 TEST_F(DesktopOutput, TheGameLogsToStandardOutputTheEngineToStandardError) {
-    const ProgramRun run = ProgramRun::start(dir_, {shotArguments(dir_), "", ""});
+    const ProgramRun run = ProgramRun::start(dir, {shotArguments(dir), "", ""});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("HueChain: "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("engine: "), std::string::npos) << run.out;
@@ -23,14 +23,14 @@ TEST_F(DesktopOutput, TheGameLogsToStandardOutputTheEngineToStandardError) {
 }
 
 TEST_F(DesktopOutput, AReaderThatGoesAwayDoesNotEndTheGame) {
-    const ProgramRun run = ProgramRun::start(dir_, {shotArguments(dir_), "", "| true"});
+    const ProgramRun run = ProgramRun::start(dir, {shotArguments(dir), "", "| true"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::filesystem::exists(dir_ + "/shot.png")) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/shot.png")) << run.err;
 }
 
 TEST_F(DesktopOutput, WithoutASoundCardOnlyTheGameSaysItPlaysSilently) {
     const ProgramRun run =
-        ProgramRun::start(dir_, {shotArguments(dir_), "env -u SDL_AUDIODRIVER", ""});
+        ProgramRun::start(dir, {shotArguments(dir), "env -u SDL_AUDIODRIVER", ""});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     if (run.err.find("playing silently") == std::string::npos)
         GTEST_SKIP() << "this machine has a sound device";

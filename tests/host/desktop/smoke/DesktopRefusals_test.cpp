@@ -24,11 +24,11 @@ TEST_F(DesktopRefusals, AWorkingFolderThatIsGoneLeavesNoPlaceForTheData) {
         {"env -u HOME -u XDG_DATA_HOME", "", "no home directory"},
     };
     for (const Case& c : cases) {
-        const std::string gone = dir_ + "/gone";
+        const std::string gone = dir + "/gone";
         fs::create_directories(gone);
         const ProgramRun run = ProgramRun::start(
-            dir_, {std::string(c.arguments) + " --headless --fixed-step",
-                   "cd '" + gone + "' && rmdir '" + gone + "' && " + c.environment, ""});
+            dir, {std::string(c.arguments) + " --headless --fixed-step",
+                  "cd '" + gone + "' && rmdir '" + gone + "' && " + c.environment, ""});
         EXPECT_EQ(run.status, 1) << c.says << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.err.find("terminate"), std::string::npos) << run.err;
@@ -39,37 +39,37 @@ TEST_F(DesktopRefusals, WithoutADisplayItSaysToTryHeadless) {
     // The screenshot ends a run that goes on unseen, so a missed refusal fails instead of
     // hanging.
     const ProgramRun run =
-        ProgramRun::start(dir_, {"--fixed-step --data-dir '" + dir_ + "/data' --screenshot '" +
-                                     dir_ + "/unseen.png' --at 0.1",
-                                 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""});
+        ProgramRun::start(dir, {"--fixed-step --data-dir '" + dir + "/data' --screenshot '" + dir +
+                                    "/unseen.png' --at 0.1",
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE((run.out + run.err).find("try --headless"), std::string::npos) << run.out << run.err;
-    EXPECT_FALSE(fs::exists(dir_ + "/unseen.png"));
+    EXPECT_FALSE(fs::exists(dir + "/unseen.png"));
 }
 
 TEST_F(DesktopRefusals, ARecordThatCannotBeWrittenFailsTheRun) {
-    const ProgramRun run = ProgramRun::start(dir_, {"--headless --fixed-step --data-dir '" + dir_ +
-                                                        "/data' --record /dev/full --screenshot '" +
-                                                        dir_ + "/shot.png' --at 0.1",
-                                                    "", ""});
+    const ProgramRun run = ProgramRun::start(dir, {"--headless --fixed-step --data-dir '" + dir +
+                                                       "/data' --record /dev/full --screenshot '" +
+                                                       dir + "/shot.png' --at 0.1",
+                                                   "", ""});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE((run.out + run.err).find("/dev/full"), std::string::npos) << run.out << run.err;
 }
 
 TEST_F(DesktopRefusals, AScreenshotIsNeverWrittenOverThePlayersData) {
-    const std::string data = dir_ + "/data";
+    const std::string data = dir + "/data";
     fs::create_directories(data + "/databases");
-    fs::create_directories(dir_ + "/elsewhere");
-    fs::create_directory_symlink(data, dir_ + "/link");
+    fs::create_directories(dir + "/elsewhere");
+    fs::create_directory_symlink(data, dir + "/link");
     const std::string database = data + "/databases/_info.bin";
-    const std::string paths[] = {database, dir_ + "/elsewhere/../data/databases/_info.bin",
-                                 dir_ + "/link/databases/_info.bin", data + "/files/new.png"};
+    const std::string paths[] = {database, dir + "/elsewhere/../data/databases/_info.bin",
+                                 dir + "/link/databases/_info.bin", data + "/files/new.png"};
     for (const std::string& path : paths) {
         std::ofstream(database) << "the player's scores";
         const ProgramRun run =
-            ProgramRun::start(dir_, {"--headless --fixed-step --data-dir '" + data +
-                                         "' --screenshot '" + path + "' --at 0.1",
-                                     "", ""});
+            ProgramRun::start(dir, {"--headless --fixed-step --data-dir '" + data +
+                                        "' --screenshot '" + path + "' --at 0.1",
+                                    "", ""});
         EXPECT_EQ(run.status, 1) << path << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("data folder"), std::string::npos) << run.out;
         EXPECT_EQ(readWholeFile(database), "the player's scores") << path;

@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 bool inWindow = false;
 
 constexpr int kSize = 6;
-constexpr int kColours = 5;
+constexpr int kColors = 5;
 constexpr int kFrameHeight = 960;
 // Sum of the three channels' differences; dots are far apart, renderers a few steps.
-constexpr int kSameColour = 60;
+constexpr int kSameColor = 60;
 
 using Board = std::array<std::array<int, kSize>, kSize>; // [row][column], row 0 at the bottom
 struct Cell {
@@ -37,7 +37,7 @@ struct Cell {
 Board firstBoard() {
     Board board{};
     for (int i = 0; i < kSize * kSize; ++i)
-        board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColours);
+        board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColors);
     return board;
 }
 
@@ -49,9 +49,9 @@ std::vector<Cell> longestStraightRun(const Board& board) {
             std::vector<Cell> run;
             for (int step = 0; step < kSize; ++step) {
                 const Cell cell = horizontal ? Cell{line, step} : Cell{step, line};
-                const int colour = board[std::size_t(cell.row)][std::size_t(cell.column)];
+                const int color = board[std::size_t(cell.row)][std::size_t(cell.column)];
                 if (!run.empty() &&
-                    board[std::size_t(run.back().row)][std::size_t(run.back().column)] != colour)
+                    board[std::size_t(run.back().row)][std::size_t(run.back().column)] != color)
                     run.clear();
                 run.push_back(cell);
                 if (run.size() > best.size())
@@ -89,27 +89,27 @@ float centreY(int row) {
 }
 
 // What each colour looks like: the middle of its style-0 dot picture.
-std::array<Picture::Rgb, kColours> dotColours() {
-    std::array<Picture::Rgb, kColours> colours{};
-    for (int c = 0; c < kColours; ++c) {
+std::array<Picture::Rgb, kColors> dotColors() {
+    std::array<Picture::Rgb, kColors> colors{};
+    for (int c = 0; c < kColors; ++c) {
         const std::string path =
             std::string(HUE_RESOURCES_DIR) + "/images/ic_dot_" + std::to_string(c + 1) + ".png";
         const std::optional<Picture> dot = Picture::load(path);
         EXPECT_TRUE(dot) << path;
         if (dot)
-            colours[std::size_t(c)] = dot->around(dot->width / 2, dot->height / 2, 2);
+            colors[std::size_t(c)] = dot->around(dot->width / 2, dot->height / 2, 2);
     }
-    return colours;
+    return colors;
 }
 
 // The colour of the dot at the cell's centre, or -1 when no dot colour is near.
-int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColours>& colours, Cell cell) {
+int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors, Cell cell) {
     const Picture::Rgb seen =
         frame.around(int(centreX(cell.column)), kFrameHeight - int(centreY(cell.row)), 2);
     int nearest = -1;
-    int nearestDistance = kSameColour;
-    for (int c = 0; c < kColours; ++c) {
-        const int d = Picture::distance(seen, colours[std::size_t(c)]);
+    int nearestDistance = kSameColor;
+    for (int c = 0; c < kColors; ++c) {
+        const int d = Picture::distance(seen, colors[std::size_t(c)]);
         if (d < nearestDistance) {
             nearest = c;
             nearestDistance = d;
@@ -151,7 +151,7 @@ int extent(const Picture& frame, int x, int y, int dx, int dy) {
     for (int side = -1; side <= 1; side += 2)
         for (int step = 1; step < 200; ++step) {
             const Picture::Rgb p = frame.at(x + side * step * dx, y + side * step * dy);
-            if (Picture::distance(p, centre) > 3 * kSameColour)
+            if (Picture::distance(p, centre) > 3 * kSameColor)
                 break;
             ++length;
         }
@@ -163,19 +163,19 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/hue-chain-smoke-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir = pattern;
         if (inWindow)
             setenv("SDL_VIDEODRIVER", "x11", 1);
     }
     void TearDown() override {
         if (!HasFailure())
-            fs::remove_all(dir_);
+            fs::remove_all(dir);
     }
 
     // Runs the program with `arguments`; its exit status, its output in `log`.
     int runProgram(const std::string& arguments, std::string& log) const {
         const ProgramRun run =
-            ProgramRun::start(dir_, {arguments + (inWindow ? "" : " --headless"), "", ""});
+            ProgramRun::start(dir, {arguments + (inWindow ? "" : " --headless"), "", ""});
         log = run.out + run.err;
         return run.status;
     }
@@ -188,23 +188,23 @@ protected:
                       fs::copy_options::overwrite_existing, ignored);
     }
 
-    std::string dir_;
+    std::string dir;
 };
 
 TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     const Board board = firstBoard();
     const std::vector<Cell> chain = longestStraightRun(board);
     ASSERT_GE(chain.size(), 2u) << "the first board has no two neighbours of one colour";
-    const std::string replay = dir_ + "/chain.txt";
+    const std::string replay = dir + "/chain.txt";
     std::ofstream(replay) << replayFor(chain);
 
-    const std::string before = dir_ + "/before.png";
-    const std::string after = dir_ + "/after.png";
-    const std::string record = dir_ + "/record.txt";
+    const std::string before = dir + "/before.png";
+    const std::string after = dir + "/after.png";
+    const std::string record = dir + "/record.txt";
     std::string log;
     const int status =
-        runProgram("--fixed-step --size 640x960 --data-dir '" + dir_ + "/data' --replay '" +
-                       replay + "' --record '" + record + "' --screenshot '" + before +
+        runProgram("--fixed-step --size 640x960 --data-dir '" + dir + "/data' --replay '" + replay +
+                       "' --record '" + record + "' --screenshot '" + before +
                        "' --at 0.5 --screenshot '" + after + "' --at 2.5",
                    log);
     ASSERT_EQ(status, 0) << log;
@@ -214,7 +214,7 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     keep(before, "desktop-smoke-" + mode + "-before.png");
     keep(after, "desktop-smoke-" + mode + "-after.png");
 
-    const std::array<Picture::Rgb, kColours> colours = dotColours();
+    const std::array<Picture::Rgb, kColors> colors = dotColors();
     const std::optional<Picture> first = Picture::load(before);
     const std::optional<Picture> last = Picture::load(after);
     ASSERT_TRUE(first && last) << log;
@@ -225,9 +225,9 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize; ++column) {
             const Cell cell{row, column};
-            EXPECT_EQ(dotAt(*first, colours, cell), board[std::size_t(row)][std::size_t(column)])
+            EXPECT_EQ(dotAt(*first, colors, cell), board[std::size_t(row)][std::size_t(column)])
                 << "before, row " << row << " column " << column;
-            const int now = dotAt(*last, colours, cell);
+            const int now = dotAt(*last, colors, cell);
             const int wanted = expected[std::size_t(row)][std::size_t(column)];
             if (wanted >= 0)
                 EXPECT_EQ(now, wanted) << "after, row " << row << " column " << column;
@@ -236,15 +236,15 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
         }
 
     // "copySqlite" placed the starter database beside the writable directory.
-    const std::string database = readWholeFile(dir_ + "/data/databases/_info.bin");
+    const std::string database = readWholeFile(dir + "/data/databases/_info.bin");
     EXPECT_EQ(database.substr(0, 16), std::string("SQLite format 3\0", 16));
-    EXPECT_TRUE(fs::is_directory(dir_ + "/data/files"));
+    EXPECT_TRUE(fs::is_directory(dir + "/data/files"));
 }
 
 TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
-    const std::string shot = dir_ + "/square.png";
+    const std::string shot = dir + "/square.png";
     std::string log;
-    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --data-dir '" + dir_ +
+    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --data-dir '" + dir +
                              "/data' --screenshot '" + shot + "' --at 0.2",
                          log),
               0)

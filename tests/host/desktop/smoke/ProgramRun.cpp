@@ -38,10 +38,10 @@ ProgramRun ProgramRun::start(const std::string& dir, const Call& call) {
 void ProgramTest::SetUp() {
     char pattern[] = "/tmp/hue-chain-run-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir = pattern;
 }
 
 void ProgramTest::TearDown() {
     if (!HasFailure())
-        std::filesystem::remove_all(dir_);
+        std::filesystem::remove_all(dir);
 }

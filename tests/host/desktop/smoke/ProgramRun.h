@@ -33,5 +33,5 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string dir_;
+    std::string dir;
 };
