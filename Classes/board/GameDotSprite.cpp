@@ -1,6 +1,7 @@
 #include "Classes/board/GameDotSprite.h"
 
 #include "Classes/board/DotImages.h"
+#include "Classes/board/DotStandIn.h"
 #include "Classes/kit/KdLog.h"
 #include "engine/actions/BasicActions.h"
 #include "engine/actions/CallFunc.h"
@@ -28,6 +29,19 @@ engine::Texture* cached(const char* name) {
     return name ? engine::TextureCache::instance().textureForKey(name) : nullptr;
 }
 
+// A dot whose picture the splash has not delivered loads it now; a picture that cannot be had at
+// all (the cache logs it once) is stood in for by a plain disc of the dot's color, kept under the
+// picture's own name, so that the board never keeps a hole. Null only for a color with no picture.
+engine::Texture* loadedOrStandIn(int style, int colorType) {
+    const char* name = DotImages::dotImage(style, colorType);
+    if (!name)
+        return nullptr;
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    if (engine::Texture* loaded = cache.addImage(name))
+        return loaded;
+    return cache.addImage(name, DotStandIn::picture(style, colorType));
+}
+
 } // namespace
 
 GameDotSprite* GameDotSprite::createDotSprite(int style, int colorType) {
@@ -46,6 +60,8 @@ GameDotSprite* GameDotSprite::createDotSprite(int style, int colorType) {
         texture = loadStyle1DotTexture(colorType);
         break;
     }
+    if (!texture)
+        texture = loadedOrStandIn(style, colorType);
     GameDotSprite* dot = engine::autoreleased(
         new GameDotSprite(), [&](GameDotSprite& d) { return d.initWithTexture(texture); });
     if (!dot) {

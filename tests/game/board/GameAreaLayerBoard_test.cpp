@@ -1,15 +1,20 @@
 // The first board, its colour style, and which touches it claims.
+#include "Classes/board/DotImages.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
 #include "engine/director/Director.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/board/BoardMaps.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Probes.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <set>
 #include <string>
@@ -152,20 +157,29 @@ TEST(GameAreaLayerBoard, LeavingTheStageStopsTakingTouchesAndKeepsTheDots) {
     EXPECT_EQ(f.segmentChildren(), 0);
 }
 
-TEST(GameAreaLayerBoard, WithoutItsPicturesItStaysEmptyAndCarriesOn) {
+// Every picture of the style is missing from the resources: the board is whole all the same, with
+// stand-ins, and plays on through a chain, the color tool and a reshuffle.
+TEST(GameAreaLayerBoard, WithoutItsPicturesItIsWholeWithStandInsAndCarriesOn) {
+    testing_support::TempDir resources;
+    std::filesystem::copy(HUE_RESOURCES_DIR, resources.path(),
+                          std::filesystem::copy_options::recursive);
+    for (int colorType = 0; colorType < 5; ++colorType)
+        std::filesystem::remove(resources.file("images/") + DotImages::dotImage(0, colorType));
     testing_support::GameHarness harness;
-    testing_support::LogCapture log;
+    engine::FileUtils::instance().setResourceRoot(resources.path());
     engine::Scene* scene = engine::Scene::create();
     GameAreaLayer* board = GameAreaLayer::create();
     scene->addChild(board);
     harness.run(scene);
-    EXPECT_TRUE(log.contains("GameDotSprite     [createDotSprite]"));
+    EXPECT_EQ(harness.findAll<GameDotSprite>().size(), 36u);
     harness.drag({{79, 252}, {175, 252}});
     board->eliminateOneColorDot();
     harness.tap({79, 252});
     board->refreshDotsToTwoSameColor();
     harness.advance(1);
-    EXPECT_EQ(board->getChildrenCount(), 0u);
+    EXPECT_EQ(harness.findAll<GameDotSprite>().size(), 36u);
+    for (GameDotSprite* dot : harness.findAll<GameDotSprite>())
+        EXPECT_NE(dot->getTexture(), nullptr);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "Classes/board/GameDotSprite.h"
 
 #include "engine/director/Director.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 using board_testing::loadDotPictures;
 using engine::Point;
@@ -47,12 +50,41 @@ TEST(GameDotSprite, PicksThePictureOfItsStyleAndColor) {
     }
 }
 
-TEST(GameDotSprite, IsNullAndLoggedWithoutItsPicture) {
+TEST(GameDotSprite, IsNullAndLoggedForAColorWithoutAPicture) {
     GameHarness harness;
     testing_support::LogCapture log;
-    EXPECT_EQ(GameDotSprite::createDotSprite(0, 0), nullptr);
     EXPECT_EQ(GameDotSprite::createDotSprite(0, 9), nullptr);
     EXPECT_TRUE(log.contains("GameDotSprite     [createDotSprite]"));
+}
+
+TEST(GameDotSprite, LoadsAPictureNotYetDeliveredByName) {
+    GameHarness harness;
+    GameDotSprite* dot = GameDotSprite::createDotSprite(1, 2);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->getTexture()->getKey().ends_with("/images/ic_dot2_3.png"));
+}
+
+// The resources lack one dot picture: that dot is a disc of its color, the picture's size, made
+// once and logged once with every folder the game looked in.
+TEST(GameDotSprite, APictureTheGameLacksIsStoodInFor) {
+    testing_support::TempDir resources;
+    std::filesystem::copy(HUE_RESOURCES_DIR, resources.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources.file("images/ic_dot_1.png"));
+    GameHarness harness;
+    engine::FileUtils::instance().setResourceRoot(resources.path());
+    testing_support::LogCapture log;
+    GameDotSprite* first = GameDotSprite::createDotSprite(0, 0);
+    GameDotSprite* second = GameDotSprite::createDotSprite(0, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getTexture(), second->getTexture());
+    EXPECT_EQ(first->getTexture()->getContentSize(),
+              GameDotSprite::createDotSprite(0, 1)->getTexture()->getContentSize());
+    EXPECT_EQ(log.count("no image file ic_dot_1.png in " + resources.file("images/") + " or " +
+                        resources.path()),
+              1)
+        << (log.lines().empty() ? "" : log.lines().front());
 }
 
 TEST(GameDotSprite, UndoesTheScreenStretchSoThatItStaysRound) {
