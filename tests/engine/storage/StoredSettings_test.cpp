@@ -154,13 +154,16 @@ TEST_F(StoredSettingsTest, EveryFlushLeavesOneWholeFileAndNoTemporaryFile) {
     EXPECT_EQ(settings().getStringForKey("key4"), std::string(2000, 'v'));
 }
 
-TEST_F(StoredSettingsTest, AFileThatCannotBeParsedReadsAsEmptyAndTheNextFlushMendsIt) {
-    const std::string whole = R"(<?xml version="1.0" encoding="UTF-8"?>
+// A whole settings file of a player who has played before.
+constexpr const char* kWholeFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 <settings>
     <entry key="isXMLFileExist" value="true"/>
     <entry key="player_nick_name" value="Ann"/>
 </settings>
 )";
+
+TEST_F(StoredSettingsTest, AFileThatCannotBeParsedReadsAsEmptyAndTheNextFlushMendsIt) {
+    const std::string whole = kWholeFile;
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
         {"declaration only", "<?xml version=\"1.0\"?>"},
@@ -259,12 +262,7 @@ TEST_F(StoredSettingsTest, ANullKeyOrANulByteIsLoggedAndNeverCrashes) {
 // aside first, byte for byte, and the one log line names the copy. An empty file holds nothing
 // worth keeping.
 TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsCopiedAsideBeforeTheFlushReplacesIt) {
-    const std::string whole = R"(<?xml version="1.0" encoding="UTF-8"?>
-<settings>
-    <entry key="isXMLFileExist" value="true"/>
-    <entry key="player_nick_name" value="Ann"/>
-</settings>
-)";
+    const std::string whole = kWholeFile;
     std::string utf16 = "\xFF\xFE";
     for (char c : whole)
         utf16 += std::string{c, '\0'};
