@@ -89,7 +89,8 @@ TEST(BuyDotLayer, EachKindShowsItsPictureOfferButtonsAndBalanceInOrder) {
         EXPECT_EQ(balance->getString(), balanceLine(kStarterBalance));
         EXPECT_EQ(balance->getFontName(), "Arial");
         EXPECT_EQ(balance->getFontSize(), 30);
-        EXPECT_EQ(balance->getColor(), engine::Color3B(255, 255, 255));
+        const engine::Color3B white{255, 255, 255};
+        EXPECT_EQ(balance->getColor(), white);
         EXPECT_EQ(balance->getPosition(), engine::Point(320, 810));
     }
 }

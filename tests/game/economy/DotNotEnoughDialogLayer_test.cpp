@@ -42,7 +42,8 @@ TEST(DotNotEnoughDialogLayer, DimsTheScreenAndShowsItsMessageAndTwoButtons) {
     ASSERT_EQ(children.size(), 4u);
     auto* dimmer = dynamic_cast<engine::ColorLayer*>(children[0]);
     ASSERT_NE(dimmer, nullptr);
-    EXPECT_EQ(dimmer->getColor(), engine::Color3B(0, 0, 0));
+    const engine::Color3B black{0, 0, 0};
+    EXPECT_EQ(dimmer->getColor(), black);
     EXPECT_EQ(dimmer->getOpacity(), 200);
     EXPECT_EQ(dimmer->getContentSize(), engine::Size(640, 960));
     const struct {
