@@ -1,6 +1,7 @@
 #include "Classes/app/GameServices.h"
 
 #include "Classes/board/DotRandom.h"
+#include "Classes/economy/AwardedDots.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/HostMethods.h"
@@ -12,4 +13,5 @@ void resetGameServices() {
     AudioUtil::endAudioUtil();
     HostMethods::instance().clear();
     DotRandom::setSource({});
+    AwardedDots::forget();
 }
