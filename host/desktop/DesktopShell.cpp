@@ -130,7 +130,9 @@ bool DesktopShell::start() {
     files.setWritablePath(paths_.writableDir());
     if (!openDisplay())
         return false;
-    images_ = std::make_unique<engine::backends::SdlImageDecoder>();
+    images_ = std::make_unique<engine::backends::SdlImageDecoder>(
+        window_ ? window_->opaquePixelFormat()
+                : engine::backends::OffscreenRenderer::kOpaquePixelFormat);
     audio_ = engine::backends::MixerAudioDevice::open();
     DesktopHostMethods::Settings settings;
     settings.dataDir = paths_.dataDir;

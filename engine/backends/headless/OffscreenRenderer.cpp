@@ -55,6 +55,7 @@ void OffscreenRenderer::fillRect(const Size& quad, const AffineTransform& toFram
 }
 
 void OffscreenRenderer::endFrame() {
+    renderer_->endFrame();
     SDL_RenderFlush(software_);
 }
 

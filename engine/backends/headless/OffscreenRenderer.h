@@ -21,6 +21,8 @@ public:
 
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
+    // The frame's own layout, in which opaque pictures are copied onto it unconverted.
+    static constexpr platform::PixelFormat kOpaquePixelFormat = platform::PixelFormat::Xrgb8888;
 
     platform::TextureId createTexture(const platform::Image& image) override;
     void destroyTexture(platform::TextureId texture) override;
