@@ -68,6 +68,21 @@ bool OffscreenRenderer::savePng(const std::string& path) {
     return true;
 }
 
+std::vector<std::uint8_t> OffscreenRenderer::framePixels() {
+    std::vector<std::uint8_t> pixels;
+    if (!surface_)
+        return pixels;
+    SDL_RenderFlush(software_);
+    SDL_LockSurface(surface_);
+    const auto* rows = static_cast<const std::uint8_t*>(surface_->pixels);
+    const std::size_t rowBytes = std::size_t(surface_->w) * 4;
+    for (int y = 0; y < surface_->h; ++y)
+        pixels.insert(pixels.end(), rows + std::size_t(y) * std::size_t(surface_->pitch),
+                      rows + std::size_t(y) * std::size_t(surface_->pitch) + rowBytes);
+    SDL_UnlockSurface(surface_);
+    return pixels;
+}
+
 Color4B OffscreenRenderer::pixelAt(int x, int y) {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
         return {0, 0, 0, 0};

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::backends {
 
@@ -38,6 +40,8 @@ public:
     bool savePng(const std::string& path);
     // The pixel at (x, y) counted from the top-left, opaque; transparent black when outside.
     Color4B pixelAt(int x, int y);
+    // Every pixel of the frame, rows from the top, in the frame's own layout.
+    std::vector<std::uint8_t> framePixels();
 
 private:
     SDL_Surface* surface_ = nullptr;
