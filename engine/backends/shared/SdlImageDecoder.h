@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/shared/DecodeWorkerCount.h"
 #include "engine/platform/ImageDecoder.h"
 
 #include <condition_variable>
@@ -17,7 +18,7 @@ public:
     // Starts `workers` threads (at least one); when none can start, decodeAsync decodes at once.
     // Fully opaque pictures come out in `opaqueFormat`, the others in RGBA.
     explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
-                             unsigned workers = 2);
+                             unsigned workers = decodeWorkerCount());
     // Decodes still queued are answered with no image, so no future is left broken.
     ~SdlImageDecoder() override;
     SdlImageDecoder(const SdlImageDecoder&) = delete;
