@@ -51,8 +51,9 @@ void BM_BoardWhileDotsFall(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardWhileDotsFall)->Unit(benchmark::kMicrosecond);
 
-// The same picture without the engine: the background and 36 dot textures copied to their
-// places by SDL's software renderer, the dots moving down as the board's do.
+// The floor for the same picture: the opaque background copied in the frame's own layout over
+// the whole frame (no clear, no blend) and the 36 dots blended at their places by SDL's software
+// renderer, moving down as the board's do.
 void BM_BareSdlLoop(benchmark::State& state) {
     SDL_Surface* frame =
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
@@ -64,7 +65,12 @@ void BM_BareSdlLoop(benchmark::State& state) {
         SDL_FreeSurface(picture);
         return texture;
     };
-    SDL_Texture* background = load("ic_game_background.png");
+    SDL_Surface* opaque = IMG_Load((images + "ic_game_background.png").c_str());
+    SDL_Surface* frameLayout = SDL_ConvertSurfaceFormat(opaque, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_Texture* background = SDL_CreateTextureFromSurface(renderer, frameLayout);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(frameLayout);
+    SDL_FreeSurface(opaque);
     std::vector<SDL_Texture*> dots;
     for (std::size_t color = 0; color < 5; ++color)
         dots.push_back(load(GameResources::preloadTextures[color]));
@@ -75,8 +81,6 @@ void BM_BareSdlLoop(benchmark::State& state) {
     for (auto _ : state) {
         const float lift =
             kFallHeight * float(kFallFrames - 1 - step++ % kFallFrames) / float(kFallFrames);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < 36; ++i) {
             const SDL_FRect at{cellX(i) - float(dotWidth) / 2,

@@ -1,21 +1,27 @@
 // The yardstick for the game's start-up: a bare SDL2 program that starts the same subsystems as
 // the headless game (dummy video, a software renderer on a 640 x 960 surface, SDL2_ttf with the
-// game's font, SDL2_mixer), then decodes the same twelve sounds and 77 pictures one after
-// another, uploads the pictures and draws one frame of the background and 36 dots.
+// game's font, SDL2_mixer), then decodes the same twelve sounds, the 77 pictures on as many
+// threads as the game's decoder has, uploads the pictures and draws one frame of the background
+// and 36 dots.
 //
 //     bare_startup RESOURCES_DIR
 //
 // It prints one line: "bare start-up T ms: init I, fonts F, sounds S, images P, first frame D".
 #include "Classes/app/GameResources.h"
+#include "engine/backends/shared/DecodeWorkerCount.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <future>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,16 +65,32 @@ int main(int argc, char** argv) {
             chunks.push_back(Mix_LoadWAV((resources + sound).c_str()));
     const double sounds = since(step);
 
+    // Decoded by as many threads as the game's decoder has, uploaded in order as they finish.
     step = Clock::now();
+    const std::size_t count = std::size(GameResources::preloadTextures);
+    std::vector<std::future<SDL_Surface*>> pictures(count);
+    std::vector<std::promise<SDL_Surface*>> decoded(count);
+    for (std::size_t i = 0; i < count; ++i)
+        pictures[i] = decoded[i].get_future();
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < engine::backends::decodeWorkerCount(); ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                decoded[i].set_value(
+                    IMG_Load((resources + "images/" + GameResources::preloadTextures[i]).c_str()));
+        });
     std::vector<SDL_Texture*> textures;
     SDL_Texture* background = nullptr;
-    for (const char* name : GameResources::preloadTextures) {
-        SDL_Surface* picture = IMG_Load((resources + "images/" + name).c_str());
+    for (std::size_t i = 0; i < count; ++i) {
+        SDL_Surface* picture = pictures[i].get();
         textures.push_back(picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr);
         SDL_FreeSurface(picture);
-        if (std::string(name) == "ic_game_background.png")
+        if (std::string(GameResources::preloadTextures[i]) == "ic_game_background.png")
             background = textures.back();
     }
+    for (std::thread& worker : workers)
+        worker.join();
     const double images = since(step);
 
     step = Clock::now();

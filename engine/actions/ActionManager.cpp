@@ -16,6 +16,14 @@ struct ActionManager::Entry {
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
+bool ActionManager::hasNoActions() const {
+    for (const auto& entry : entries_)
+        for (const RefPtr<Action>& action : entry->actions)
+            if (action)
+                return false;
+    return true;
+}
+
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     for (const auto& entry : entries_)
         if (entry->target.get() == target)

@@ -27,6 +27,8 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
+    // True when no node has an action, running or paused.
+    bool hasNoActions() const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
 

@@ -92,19 +92,38 @@ void Director::mainLoop(double secondsSinceLastFrame) {
     scheduler_.update(lastDt_);
     if (next_)
         setNextScene();
-    drawScene();
+    drawSceneIfChanged();
     ++frames_;
     AutoreleasePool::instance().drain();
 }
 
 void Director::drawScene() {
+    needsRedraw_ = true;
+    drawSceneIfChanged();
+}
+
+void Director::drawSceneIfChanged() {
+    frameDrawn_ = false;
     platform::Renderer* renderer = platform::current().renderer;
     if (!renderer)
         return;
-    renderer->beginFrame({0, 0, 0, 255});
+    // Every node's looks reach the frame through its draws, so comparing them misses no change.
+    FrameDrawList frame(*renderer);
+    frame.beginFrame({0, 0, 0, 255});
     if (running_)
-        running_->visit({renderer, designToFrame()}, AffineTransform::identity());
-    renderer->endFrame();
+        running_->visit({&frame, designToFrame()}, AffineTransform::identity());
+    frame.endFrame();
+    if (!needsRedraw_ && shown_ && *shown_ == frame)
+        return;
+    frame.replay();
+    shown_ = std::move(frame);
+    needsRedraw_ = false;
+    frameDrawn_ = true;
+}
+
+bool Director::isStill() const {
+    return !needsRedraw_ && !next_ && !purgePending_ && scheduler_.isIdle() &&
+           TextureCache::instance().pendingLoadCount() == 0;
 }
 
 void Director::setNextScene() {

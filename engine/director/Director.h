@@ -3,9 +3,12 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/ListenerList.h"
 #include "engine/base/Ref.h"
+#include "engine/director/FrameDrawList.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -56,9 +59,18 @@ public:
 
     // One frame: completed texture loads, timers and actions for the frame's dt (one interval
     // after a restart, at most 0.25 s otherwise), a pending scene change, drawing, pool drain.
+    // A frame that would show exactly what the last one drawn showed is not drawn.
     void mainLoop(double secondsSinceLastFrame);
-    // Draws the running scene without advancing time.
+    // Draws the running scene without advancing time, whether or not it changed.
     void drawScene();
+    // Whether the last frame of mainLoop was drawn (a still one is not).
+    bool wasFrameDrawn() const { return frameDrawn_; }
+    // The next frame is drawn even if it shows what the last did: the window lost its pixels,
+    // or a texture's filtering changed.
+    void setNeedsRedraw() { needsRedraw_ = true; }
+    // True when, until the next input, nothing can change what the frame shows: no timer or
+    // action left, no texture load under way, no scene change waiting, no redraw owed.
+    bool isStill() const;
     unsigned long getTotalFrames() const { return frames_; }
     float getLastDeltaTime() const { return lastDt_; }
 
@@ -72,6 +84,7 @@ private:
     Director() = default;
 
     void setNextScene();
+    void drawSceneIfChanged();
     void purge();
     // The running scene leaves the stage and no scene waits to replace it (the end of a run).
     void leaveStage();
@@ -93,6 +106,10 @@ private:
     bool ended_ = false;
     bool purgePending_ = false;
     unsigned long frames_ = 0;
+    bool frameDrawn_ = false;
+    bool needsRedraw_ = true;
+    // The draws of the last frame drawn.
+    std::optional<FrameDrawList> shown_;
     float lastDt_ = 0;
 };
 

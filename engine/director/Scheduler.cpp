@@ -53,6 +53,12 @@ void Scheduler::schedule(Node* owner, const Listener<float>& callback, float int
     timers_.push_back(std::move(timer));
 }
 
+bool Scheduler::isIdle() const {
+    return actions_.hasNoActions() &&
+           std::none_of(timers_.begin(), timers_.end(),
+                        [](const auto& timer) { return !timer->dead && !timer->paused; });
+}
+
 void Scheduler::unschedule(const Node* owner, const Listener<float>& callback) {
     for (auto& timer : timers_)
         if (timer->sameAs(owner, callback))

@@ -30,6 +30,8 @@ public:
     void pauseTarget(const Node* owner);
     void resumeTarget(const Node* owner);
     std::size_t timerCount() const;
+    // True when no timer is left to fire and no action to run: time passing changes nothing.
+    bool isIdle() const;
 
     // Runs the timers, then the actions, for `dt` seconds (whatever dt it is given).
     void update(float dt);

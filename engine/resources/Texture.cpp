@@ -1,6 +1,7 @@
 #include "engine/resources/Texture.h"
 
 #include "engine/base/Autoreleased.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -38,15 +39,22 @@ void Texture::reload(const platform::Image& image) {
 }
 
 void Texture::setAntiAliasTexParameters() {
-    smooth_ = true;
-    if (id_ != 0 && renderer())
-        renderer()->setTextureSmooth(id_, true);
+    setSmooth(true);
 }
 
 void Texture::setAliasTexParameters() {
-    smooth_ = false;
-    if (id_ != 0 && renderer())
-        renderer()->setTextureSmooth(id_, false);
+    setSmooth(false);
+}
+
+void Texture::setSmooth(bool smooth) {
+    if (smooth == smooth_)
+        return;
+    smooth_ = smooth;
+    if (id_ == 0 || !renderer())
+        return;
+    renderer()->setTextureSmooth(id_, smooth);
+    // The same draws now show other pixels.
+    Director::instance().setNeedsRedraw();
 }
 
 } // namespace engine

@@ -33,6 +33,7 @@ public:
 private:
     Texture() = default;
     void upload(const platform::Image& image);
+    void setSmooth(bool smooth);
 
     platform::TextureId id_ = 0;
     int width_ = 0;

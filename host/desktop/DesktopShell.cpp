@@ -24,6 +24,8 @@ constexpr const char* kTitle = "Hue Chain";
 constexpr double kTimeSlack = 1e-6;
 // How long the loop sleeps between looks at the event queue while minimised.
 constexpr int kBackgroundWaitMs = 100;
+// The longest a still window waits for an event before it looks again.
+constexpr int kStillWaitMs = 1000;
 
 double millisecondsBetween(DesktopShell::Clock::time_point from,
                            DesktopShell::Clock::time_point to) {
@@ -70,8 +72,13 @@ bool DesktopShell::launch() {
 }
 
 void DesktopShell::turn() {
-    const Clock::time_point now = Clock::now();
+    // A still window sleeps until something happens; the frame after it is one step long, as
+    // if the frames had gone on drawing the same picture.
+    const bool waited = waitsForEvents();
     SDL_Event event;
+    if (waited && SDL_WaitEventTimeout(&event, kStillWaitMs))
+        handleEvent(event);
+    const Clock::time_point now = Clock::now();
     if (lifecycle_->isInBackground() && SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
         handleEvent(event);
     while (SDL_PollEvent(&event))
@@ -79,14 +86,20 @@ void DesktopShell::turn() {
     playDueReplay();
     host_.deliverKeyboardNotices();
     Director& director = Director::instance();
-    const double dt = options_.fixedStep ? director.getAnimationInterval()
-                                         : std::chrono::duration<double>(now - lastTurn_).count();
+    const double dt = options_.fixedStep || waited
+                          ? director.getAnimationInterval()
+                          : std::chrono::duration<double>(now - lastTurn_).count();
     lastTurn_ = now;
     if (frame(dt)) {
         if (frames_ == 1)
             logStartup();
+        // A still frame is not drawn again, but a screenshot of it is of a frame drawn.
+        const bool drawn = director.wasFrameDrawn() || isScreenshotDue();
+        if (!director.wasFrameDrawn() && drawn)
+            director.drawScene();
         takeDueScreenshots();
-        present();
+        if (drawn)
+            present();
     }
     if (options_.headless && hasNothingLeftToDo() && !director.hasEnded())
         director.end();
@@ -130,7 +143,9 @@ bool DesktopShell::start() {
     files.setWritablePath(paths_.writableDir());
     if (!openDisplay())
         return false;
-    images_ = std::make_unique<engine::backends::SdlImageDecoder>();
+    images_ = std::make_unique<engine::backends::SdlImageDecoder>(
+        window_ ? window_->opaquePixelFormat()
+                : engine::backends::OffscreenRenderer::kOpaquePixelFormat);
     audio_ = engine::backends::MixerAudioDevice::open();
     DesktopHostMethods::Settings settings;
     settings.dataDir = paths_.dataDir;
@@ -231,6 +246,7 @@ void DesktopShell::handleEvent(const SDL_Event& event) {
             window_->outputSize(width, height);
         engine::log("host: the render device was reset; reloading every texture");
         lifecycle_->surfaceReady(width, height);
+        Director::instance().setNeedsRedraw();
         return;
     }
     default:
@@ -249,6 +265,10 @@ void DesktopShell::handleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_RESTORED:
         lifecycle_->restored();
+        Director::instance().setNeedsRedraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Director::instance().setNeedsRedraw();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (window_) {
@@ -258,6 +278,7 @@ void DesktopShell::handleWindowEvent(const SDL_WindowEvent& event) {
             input_.setWindowSize(width, height);
             window_->outputSize(width, height);
             lifecycle_->surfaceResized(width, height);
+            Director::instance().setNeedsRedraw();
         }
         break;
     default:
@@ -290,10 +311,15 @@ bool DesktopShell::frame(double secondsSinceLastFrame) {
     return true;
 }
 
+bool DesktopShell::isScreenshotDue() const {
+    const std::vector<DesktopOptions::Screenshot>& shots = options_.screenshots;
+    return nextScreenshot_ < shots.size() &&
+           gameTime_ + kTimeSlack >= shots[nextScreenshot_].atSeconds;
+}
+
 void DesktopShell::takeDueScreenshots() {
     const std::vector<DesktopOptions::Screenshot>& shots = options_.screenshots;
-    while (nextScreenshot_ < shots.size() &&
-           gameTime_ + kTimeSlack >= shots[nextScreenshot_].atSeconds) {
+    while (isScreenshotDue()) {
         const DesktopOptions::Screenshot& shot = shots[nextScreenshot_++];
         if (saveFrame(shot.path))
             engine::log("host: frame %ld (%.3f s) written to %s", frames_, gameTime_,
@@ -316,6 +342,13 @@ void DesktopShell::present() {
 
 bool DesktopShell::hasNothingLeftToDo() const {
     return nextScreenshot_ >= options_.screenshots.size() && (!replay_ || replay_->finished());
+}
+
+bool DesktopShell::waitsForEvents() const {
+    // Only a window on the real clock waits: a fixed step, a replay or a screenshot to come
+    // wants the frames to go on.
+    return window_ && !options_.fixedStep && hasNothingLeftToDo() &&
+           !Director::instance().wasFrameDrawn() && Director::instance().isStill();
 }
 
 bool DesktopShell::paces() const {

@@ -66,8 +66,9 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void feed(const engine::InputEvent& event);
     void playDueReplay();
-    // The director's frame, not yet shown: false when it drew none (stopped or ending).
+    // The director's frame, not yet shown: false when none ran (stopped or ending).
     bool frame(double secondsSinceLastFrame);
+    bool isScreenshotDue() const;
     void takeDueScreenshots();
     bool saveFrame(const std::string& path);
     void present();
@@ -75,6 +76,8 @@ private:
     bool hasNothingLeftToDo() const;
     // Whether each turn waits out the rest of its frame interval.
     bool paces() const;
+    // True when the window shows a still picture that only an event can change.
+    bool waitsForEvents() const;
     void logStartup() const;
 
     // The engine of this run, before everything that uses it.

@@ -36,7 +36,9 @@ Harness::Harness(const Options& options)
     files.setSearchPaths({"images"});
     files.setWritablePath(root_ + "/files");
 
-    images_ = std::make_unique<backends::SdlImageDecoder>();
+    images_ = std::make_unique<backends::SdlImageDecoder>(
+        options.offscreen ? backends::OffscreenRenderer::kOpaquePixelFormat
+                          : platform::PixelFormat::Rgba32);
     fonts_ =
         std::make_unique<backends::TtfFontRasterizer>(std::string(HUE_RESOURCES_DIR) + "/fonts");
     const bool framed = options.frameWidth > 0 && options.frameHeight > 0;

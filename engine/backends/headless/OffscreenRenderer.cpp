@@ -55,6 +55,7 @@ void OffscreenRenderer::fillRect(const Size& quad, const AffineTransform& toFram
 }
 
 void OffscreenRenderer::endFrame() {
+    renderer_->endFrame();
     SDL_RenderFlush(software_);
 }
 
@@ -65,6 +66,21 @@ bool OffscreenRenderer::savePng(const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::vector<std::uint8_t> OffscreenRenderer::framePixels() {
+    std::vector<std::uint8_t> pixels;
+    if (!surface_)
+        return pixels;
+    SDL_RenderFlush(software_);
+    SDL_LockSurface(surface_);
+    const auto* rows = static_cast<const std::uint8_t*>(surface_->pixels);
+    const std::size_t rowBytes = std::size_t(surface_->w) * 4;
+    for (int y = 0; y < surface_->h; ++y)
+        pixels.insert(pixels.end(), rows + std::size_t(y) * std::size_t(surface_->pitch),
+                      rows + std::size_t(y) * std::size_t(surface_->pitch) + rowBytes);
+    SDL_UnlockSurface(surface_);
+    return pixels;
 }
 
 Color4B OffscreenRenderer::pixelAt(int x, int y) {

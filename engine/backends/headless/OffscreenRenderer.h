@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::backends {
 
@@ -21,6 +23,8 @@ public:
 
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
+    // The frame's own layout, in which opaque pictures are copied onto it unconverted.
+    static constexpr platform::PixelFormat kOpaquePixelFormat = platform::PixelFormat::Xrgb8888;
 
     platform::TextureId createTexture(const platform::Image& image) override;
     void destroyTexture(platform::TextureId texture) override;
@@ -36,6 +40,8 @@ public:
     bool savePng(const std::string& path);
     // The pixel at (x, y) counted from the top-left, opaque; transparent black when outside.
     Color4B pixelAt(int x, int y);
+    // Every pixel of the frame, rows from the top, in the frame's own layout.
+    std::vector<std::uint8_t> framePixels();
 
 private:
     SDL_Surface* surface_ = nullptr;

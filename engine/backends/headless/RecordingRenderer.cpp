@@ -5,7 +5,7 @@
 namespace engine::backends {
 
 platform::TextureId RecordingRenderer::createTexture(const platform::Image& image) {
-    if (image.empty() || image.rgba.size() < std::size_t(image.width) * image.height * 4)
+    if (image.empty() || image.pixels.size() < std::size_t(image.width) * image.height * 4)
         return 0;
     const platform::TextureId id = nextId_++;
     textures_[id] = {{float(image.width), float(image.height)}, false};

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlWindow.h"
 
+#include "engine/backends/shared/SdlPixelFormat.h"
 #include "engine/base/Log.h"
 
 #include <SDL_image.h>
@@ -68,6 +69,13 @@ void SdlWindow::windowSize(int& width, int& height) const {
 const char* SdlWindow::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 ? info.name : "unknown";
+}
+
+platform::PixelFormat SdlWindow::opaquePixelFormat() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return platform::PixelFormat::Rgba32;
+    return opaquePixelFormatFor(SDL_GetWindowPixelFormat(window_));
 }
 
 void SdlWindow::present() {

@@ -38,6 +38,9 @@ public:
     void windowSize(int& width, int& height) const;
     // The renderer SDL chose ("opengl", "software", ...).
     const char* rendererName() const;
+    // The layout opaque pictures are drawn fastest from: the window's own for the software
+    // renderer; RGBA for a hardware one, whose shaders read the fourth byte as alpha.
+    platform::PixelFormat opaquePixelFormat() const;
 
     void present();
     // Writes the frame drawn so far (before present) as an opaque PNG; false (logged) on failure.

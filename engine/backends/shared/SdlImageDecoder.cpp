@@ -26,7 +26,8 @@ bool isTooLarge(const std::string& path, long width, long height) {
 }
 } // namespace
 
-SdlImageDecoder::SdlImageDecoder(unsigned workers) {
+SdlImageDecoder::SdlImageDecoder(platform::PixelFormat opaqueFormat, unsigned workers)
+    : opaqueFormat_(opaqueFormat) {
     // The codecs load lazily on first use, which is not safe from several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     try {
@@ -59,7 +60,7 @@ std::optional<platform::Image> SdlImageDecoder::decode(const std::string& path) 
         SDL_FreeSurface(surface);
         return std::nullopt;
     }
-    std::optional<platform::Image> image = imageFromSurface(surface);
+    std::optional<platform::Image> image = imageFromSurface(surface, opaqueFormat_);
     SDL_FreeSurface(surface);
     return image;
 }

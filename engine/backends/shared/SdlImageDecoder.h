@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/shared/DecodeWorkerCount.h"
 #include "engine/platform/ImageDecoder.h"
 
 #include <condition_variable>
@@ -15,13 +16,15 @@ namespace engine::backends {
 class SdlImageDecoder : public platform::ImageDecoder {
 public:
     // Starts `workers` threads (at least one); when none can start, decodeAsync decodes at once.
-    explicit SdlImageDecoder(unsigned workers = 2);
+    // Fully opaque pictures come out in `opaqueFormat`, the others in RGBA.
+    explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
+                             unsigned workers = decodeWorkerCount());
     // Decodes still queued are answered with no image, so no future is left broken.
     ~SdlImageDecoder() override;
     SdlImageDecoder(const SdlImageDecoder&) = delete;
     SdlImageDecoder& operator=(const SdlImageDecoder&) = delete;
 
-    // RGBA pixels of the file; empty when it is missing, not an image, or more than 8192 pixels
+    // The file's pixels; empty when it is missing, not an image, or more than 8192 pixels
     // on a side (logged).
     std::optional<platform::Image> decode(const std::string& path) override;
     // The same, on a worker thread; the future is ready once the decode has finished.
@@ -39,6 +42,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> queue_;
     bool stopping_ = false;
+    platform::PixelFormat opaqueFormat_;
     std::vector<std::thread> workers_;
 };
 

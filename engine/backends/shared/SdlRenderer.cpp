@@ -1,6 +1,9 @@
 #include "engine/backends/shared/SdlRenderer.h"
 
+#include "engine/backends/shared/SdlPixelFormat.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
 
 namespace engine::backends {
 
@@ -13,8 +16,7 @@ SDL_Color sdlColor(Color4B c) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    int width = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -23,20 +25,20 @@ SdlRenderer::~SdlRenderer() {
 }
 
 platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
-    if (image.empty() || image.rgba.size() < std::size_t(image.width) * image.height * 4)
+    if (image.empty() || image.pixels.size() < std::size_t(image.width) * image.height * 4)
         return 0;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, sdlPixelFormat(image.format),
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) {
         log("renderer: cannot create a %dx%d texture (%s)", image.width, image.height,
             SDL_GetError());
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const platform::TextureId id = nextId_++;
-    textures_[id] = {texture, image.width, image.height};
+    textures_[id] = {texture, image.width, image.height, image.opaque, SDL_BLENDMODE_BLEND};
     return id;
 }
 
@@ -56,12 +58,34 @@ void SdlRenderer::setTextureSmooth(platform::TextureId texture, bool smooth) {
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {
-    int width = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+void SdlRenderer::endFrame() {
+    clearUnlessCovered(false);
+}
+
+void SdlRenderer::clearUnlessCovered(bool coversFrame) {
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
+    if (!coversFrame) {
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderClear(renderer_);
+    }
     // Untextured geometry blends with the renderer's draw mode: colour layers are see-through.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::coversOutput(const SDL_Vertex* c) const {
+    const bool upright = c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
+                         c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y;
+    const auto [left, right] = std::minmax(c[0].position.x, c[1].position.x);
+    const auto [top, bottom] = std::minmax(c[0].position.y, c[3].position.y);
+    return upright && left <= 0 && top <= 0 && right >= float(outputWidth_) &&
+           bottom >= float(outputHeight_);
 }
 
 void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
@@ -69,9 +93,19 @@ void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, c
     auto found = textures_.find(texture);
     if (found == textures_.end())
         return;
-    const Entry& entry = found->second;
+    Entry& entry = found->second;
     SDL_Vertex corners[4];
     cornersOnDevice(quad, toFrame, corners);
+    const bool copied = entry.opaque && tint.a == 255;
+    const SDL_BlendMode blendMode = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (entry.blendMode != blendMode) {
+        SDL_SetTextureBlendMode(entry.texture, blendMode);
+        entry.blendMode = blendMode;
+    }
+    const bool insideTexture = source.getMinX() >= 0 && source.getMinY() >= 0 &&
+                               source.getMaxX() <= float(entry.width) &&
+                               source.getMaxY() <= float(entry.height);
+    clearUnlessCovered(copied && insideTexture && coversOutput(corners));
     // The source's top row lands on the quad's top edge.
     const float left = source.getMinX() / float(entry.width);
     const float right = source.getMaxX() / float(entry.width);
@@ -86,6 +120,7 @@ void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, c
 }
 
 void SdlRenderer::fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) {
+    clearUnlessCovered(false);
     SDL_Vertex corners[4];
     cornersOnDevice(quad, toFrame, corners);
     for (SDL_Vertex& corner : corners)

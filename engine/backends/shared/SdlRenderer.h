@@ -23,14 +23,17 @@ public:
     void destroyTexture(platform::TextureId texture) override;
     void setTextureSmooth(platform::TextureId texture, bool smooth) override;
 
-    // Clears to `clear` and reads the output size that frame coordinates are flipped against.
+    // Reads the output size that frame coordinates are flipped against. The frame is cleared to
+    // `clear` before its first draw, unless that draw is an opaque picture covering the frame.
     void beginFrame(Color4B clear) override;
-    // Unknown texture ids draw nothing.
+    // Unknown texture ids draw nothing. An opaque picture drawn at full opacity is copied, not
+    // blended: the same pixels for less work.
     void drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
                      const AffineTransform& toFrame, Color4B tint) override;
     void fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) override;
-    // Presenting belongs to the window that owns the SDL_Renderer.
-    void endFrame() override {}
+    // Clears a frame nothing was drawn in. Presenting belongs to the window that owns the
+    // SDL_Renderer.
+    void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     std::size_t liveTextureCount() const { return textures_.size(); }
@@ -40,17 +43,26 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;
+        SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
     };
 
     // The quad's corners in SDL's coordinates (origin top-left), in the order
     // bottom-left, bottom-right, top-right, top-left of the quad.
     void cornersOnDevice(const Size& quad, const AffineTransform& toFrame, SDL_Vertex* out) const;
     void drawQuad(SDL_Texture* texture, const SDL_Vertex* corners);
+    // The clear the frame still owes, done before a draw that does not paint over all of it.
+    void clearUnlessCovered(bool coversFrame);
+    // True when the quad's corners enclose the whole output, upright.
+    bool coversOutput(const SDL_Vertex* corners) const;
     // True when the quad lies on the device as an upright rectangle turned a quarter turn.
     static bool isQuarterTurnedRect(const SDL_Vertex* corners);
 
     SDL_Renderer* renderer_;
+    int outputWidth_ = 0;
     int outputHeight_ = 0;
+    bool clearPending_ = false;
+    Color4B clear_;
     platform::TextureId nextId_ = 1;
     std::unordered_map<platform::TextureId, Entry> textures_;
 };

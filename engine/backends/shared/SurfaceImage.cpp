@@ -1,28 +1,55 @@
 #include "engine/backends/shared/SurfaceImage.h"
 
-#include <cstring>
+#include "engine/backends/shared/SdlPixelFormat.h"
+
+#include <cstdint>
 
 namespace engine::backends {
 
-std::optional<platform::Image> imageFromSurface(SDL_Surface* surface) {
+namespace {
+
+// True when every pixel of an RGBA32 surface (locked) has an alpha of 255.
+bool isEveryPixelOpaque(const SDL_Surface* rgba) {
+    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* row = rows + std::size_t(rgba->pitch) * std::size_t(y);
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[std::size_t(x) * 4 + 3] != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<platform::Image> imageFromSurface(SDL_Surface* surface,
+                                                platform::PixelFormat opaqueFormat) {
     if (!surface)
         return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // PNGs with an alpha channel decode as RGBA already; other layouts (palettes, colour keys,
+    // RGB) are brought to it first, so transparency is judged the same way for all.
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba)
         return std::nullopt;
     platform::Image image;
     image.width = rgba->w;
     image.height = rgba->h;
-    const std::size_t rowBytes = std::size_t(rgba->w) * 4;
-    image.rgba.resize(rowBytes * std::size_t(rgba->h));
     SDL_LockSurface(rgba);
-    // Rows of an SDL surface may be padded: copy them one by one.
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(image.rgba.data() + rowBytes * std::size_t(row),
-                    source + std::size_t(rgba->pitch) * std::size_t(row), rowBytes);
+    image.opaque = isEveryPixelOpaque(rgba);
+    image.format = image.opaque ? opaqueFormat : platform::PixelFormat::Rgba32;
+    const int rowBytes = rgba->w * 4;
+    image.pixels.resize(std::size_t(rowBytes) * std::size_t(rgba->h));
+    // The one copy on the way to a texture: straight into the texture's own layout, rows unpadded.
+    const bool converted =
+        SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                          sdlPixelFormat(image.format), image.pixels.data(), rowBytes) == 0;
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (rgba != surface)
+        SDL_FreeSurface(rgba);
+    if (!converted)
+        return std::nullopt;
     return image;
 }
 

@@ -8,7 +8,9 @@
 
 namespace engine::backends {
 
-// The surface's pixels as an RGBA image (bytes R, G, B, A); empty when SDL cannot convert them.
-std::optional<platform::Image> imageFromSurface(SDL_Surface* surface);
+// The surface's pixels as an image: in `opaqueFormat` when every pixel is fully opaque (marked
+// opaque), RGBA otherwise; empty when SDL cannot convert them.
+std::optional<platform::Image> imageFromSurface(SDL_Surface* surface,
+                                                platform::PixelFormat opaqueFormat);
 
 } // namespace engine::backends

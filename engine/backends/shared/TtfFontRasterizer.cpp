@@ -80,7 +80,7 @@ platform::Image TtfFontRasterizer::render(const std::string& text, const std::st
         log("fonts: cannot draw \"%s\" (%s)", text.c_str(), TTF_GetError());
         return {};
     }
-    std::optional<platform::Image> image = imageFromSurface(surface);
+    std::optional<platform::Image> image = imageFromSurface(surface, platform::PixelFormat::Rgba32);
     SDL_FreeSurface(surface);
     return image ? std::move(*image) : platform::Image{};
 }

@@ -1,6 +1,11 @@
+#include "engine/actions/BasicActions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +143,93 @@ TEST(Director, TellsTheFrameSizeListenersOfEachChangeOnly) {
     d.getFrameSizeListeners().remove(listener);
     d.setFrameSize(400, 300);
     EXPECT_EQ(probe.seen, std::vector<Size>{Size(800, 600)});
+}
+
+TEST(Director, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
+    struct Change {
+        const char* what;
+        void (*apply)(Sprite* sprite, Label* label, Node* root);
+    };
+    const Change changes[] = {
+        {"nothing", [](Sprite*, Label*, Node*) {}},
+        {"a position", [](Sprite* s, Label*, Node*) { s->setPositionX(s->getPosition().x + 1); }},
+        {"a scale", [](Sprite* s, Label*, Node*) { s->setScale(1.5f); }},
+        {"a rotation", [](Sprite* s, Label*, Node*) { s->setRotation(10); }},
+        {"an anchor",
+         [](Sprite* s, Label*, Node*) {
+             s->setAnchorPoint({0, 0});
+         }},
+        {"an opacity", [](Sprite* s, Label*, Node*) { s->setOpacity(100); }},
+        {"a colour",
+         [](Sprite* s, Label*, Node*) {
+             s->setColor({255, 0, 0});
+         }},
+        {"hidden", [](Sprite* s, Label*, Node*) { s->setVisible(false); }},
+        {"a part of the picture",
+         [](Sprite* s, Label*, Node*) {
+             s->setTextureRect({0, 0, 4, 4});
+         }},
+        {"the filtering",
+         [](Sprite* s, Label*, Node*) { s->getTexture()->setAntiAliasTexParameters(); }},
+        {"a text", [](Sprite*, Label* l, Node*) { l->setString("other"); }},
+        {"a child added",
+         [](Sprite*, Label*, Node* root) { root->addChild(Sprite::create("buy.png")); }},
+        {"a child removed", [](Sprite* s, Label*, Node*) { s->removeFromParent(); }},
+        {"an order", [](Sprite* s, Label*, Node* root) { root->reorderChild(s, 5); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Harness harness;
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::create("buy.png");
+        sprite->setPosition(100, 100);
+        Label* label = Label::create("text", "Arial", 20);
+        label->setPosition(200, 200);
+        scene->addChild(sprite);
+        scene->addChild(label);
+        harness.run(scene);
+        harness.frame();
+        Director& director = Director::instance();
+        EXPECT_FALSE(director.wasFrameDrawn());
+        change.apply(sprite, label, scene);
+        harness.frame();
+        const bool changed = std::string(change.what) != "nothing";
+        EXPECT_EQ(director.wasFrameDrawn(), changed);
+        harness.frame();
+        EXPECT_FALSE(director.wasFrameDrawn());
+        director.setNeedsRedraw();
+        harness.frame();
+        EXPECT_TRUE(director.wasFrameDrawn());
+    }
+}
+
+TEST(Director, IsStillOnlyWithNoTimerActionOrLoadLeft) {
+    Harness harness;
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("buy.png");
+    scene->addChild(sprite);
+    harness.run(scene);
+    harness.frame();
+    Director& director = Director::instance();
+    EXPECT_TRUE(director.isStill());
+
+    sprite->runAction(MoveBy::create(0.1f, {10, 0}));
+    EXPECT_FALSE(director.isStill());
+    harness.advance(0.2f);
+    EXPECT_TRUE(director.isStill());
+
+    struct LoadProbe : Ref {
+        void loaded(Texture*) {}
+    };
+    TextureCache::instance().addImageAsync("buy_down.png", autoreleased(new LoadProbe()),
+                                           &LoadProbe::loaded);
+    EXPECT_FALSE(director.isStill());
+    TextureCache::instance().waitForPendingLoads();
+    harness.frame();
+    EXPECT_TRUE(director.isStill());
+
+    director.setNeedsRedraw();
+    EXPECT_FALSE(director.isStill());
+    harness.frame();
+    EXPECT_TRUE(director.isStill());
 }

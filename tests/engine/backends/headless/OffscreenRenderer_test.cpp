@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using engine::backends::OffscreenRenderer;
@@ -30,7 +33,7 @@ platform::Image quadrants() {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const Color4B c = colors[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
-            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+            image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
         }
     return image;
 }
@@ -124,8 +127,8 @@ TEST(OffscreenRenderer, SavesTheFrameAsAnOpaquePng) {
     EXPECT_EQ(saved->height, 20);
     const Color4B top = renderer.pixelAt(0, 0);
     const Color4B bottom = renderer.pixelAt(29, 19);
-    const std::uint8_t* firstPixel = saved->rgba.data();
-    const std::uint8_t* lastPixel = saved->rgba.data() + saved->rgba.size() - 4;
+    const std::uint8_t* firstPixel = saved->pixels.data();
+    const std::uint8_t* lastPixel = saved->pixels.data() + saved->pixels.size() - 4;
     EXPECT_EQ((Color4B{firstPixel[0], firstPixel[1], firstPixel[2], firstPixel[3]}), top);
     EXPECT_EQ((Color4B{lastPixel[0], lastPixel[1], lastPixel[2], lastPixel[3]}), bottom);
     EXPECT_EQ(top, (Color4B{10, 20, 30, 255}));
@@ -134,4 +137,127 @@ TEST(OffscreenRenderer, SavesTheFrameAsAnOpaquePng) {
     testing_support::LogCapture log;
     EXPECT_FALSE(renderer.savePng(dir.file("no/such/folder/frame.png")));
     EXPECT_EQ(log.count("cannot write"), 1);
+}
+
+namespace {
+
+// The quadrants picture in the layout the decoder gives opaque pictures for this renderer.
+platform::Image opaqueQuadrants() {
+    platform::Image image = quadrants();
+    image.format = OffscreenRenderer::kOpaquePixelFormat;
+    image.opaque = true;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        const std::uint32_t word = std::uint32_t(image.pixels[i]) << 16 |
+                                   std::uint32_t(image.pixels[i + 1]) << 8 | image.pixels[i + 2];
+        std::memcpy(&image.pixels[i], &word, sizeof word);
+    }
+    return image;
+}
+
+std::vector<Color4B> allPixels(OffscreenRenderer& renderer) {
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < renderer.height(); ++y)
+        for (int x = 0; x < renderer.width(); ++x)
+            pixels.push_back(renderer.pixelAt(x, y));
+    return pixels;
+}
+
+struct Placement {
+    const char* what;
+    Size quad;
+    AffineTransform toFrame;
+    Color4B tint;
+};
+
+} // namespace
+
+TEST(OffscreenRenderer, AnOpaquePictureCopiedShowsThePixelsItShowsBlended) {
+    const Placement placements[] = {
+        {"the whole frame", {160, 100}, AffineTransform::identity(), kWhite},
+        {"one to one", {32, 32}, AffineTransform::translation(10, 20), kWhite},
+        {"stretched", {40, 40}, AffineTransform::scaling(2, 0.5f), kWhite},
+        {"turned",
+         {20, 20},
+         AffineTransform::translation(40, 40).after({0, -1, 1, 0, 0, 0}),
+         kWhite},
+        {"turned a little",
+         {30, 30},
+         AffineTransform::translation(60, 20).after({0.8f, -0.6f, 0.6f, 0.8f, 0, 0}),
+         kWhite},
+        {"tinted", {32, 32}, AffineTransform::translation(70, 30), {255, 128, 0, 255}},
+        {"faded", {32, 32}, AffineTransform::translation(70, 30), {255, 255, 255, 100}},
+    };
+    for (const bool smooth : {false, true})
+        for (const Placement& placement : placements) {
+            SCOPED_TRACE(std::string(placement.what) + (smooth ? ", smooth" : ""));
+            std::vector<Color4B> shown[2];
+            for (const bool opaque : {false, true}) {
+                OffscreenRenderer renderer(160, 100);
+                const platform::TextureId texture =
+                    renderer.createTexture(opaque ? opaqueQuadrants() : quadrants());
+                renderer.setTextureSmooth(texture, smooth);
+                renderer.beginFrame(kBlack);
+                renderer.fillRect({100, 60}, AffineTransform::translation(30, 20),
+                                  {200, 50, 150, 180});
+                renderer.drawTexture(texture, kWholeQuadrants, placement.quad, placement.toFrame,
+                                     placement.tint);
+                renderer.endFrame();
+                shown[opaque] = allPixels(renderer);
+            }
+            if (placement.tint.a == 255) {
+                EXPECT_TRUE(shown[0] == shown[1]);
+                continue;
+            }
+            // Faded, both are blended; SDL's blend of a picture without an alpha channel rounds
+            // its own way, a level at most apart.
+            for (std::size_t i = 0; i < shown[0].size(); ++i) {
+                EXPECT_LE(std::abs(shown[0][i].r - shown[1][i].r), 1);
+                EXPECT_LE(std::abs(shown[0][i].g - shown[1][i].g), 1);
+                EXPECT_LE(std::abs(shown[0][i].b - shown[1][i].b), 1);
+            }
+        }
+}
+
+TEST(OffscreenRenderer, AFrameIsClearedWhereTheFirstPictureLeavesAnyOfItUncovered) {
+    struct Case {
+        const char* what;
+        bool opaque;
+        Size quad;
+        Color4B tint;
+    };
+    const Case cases[] = {
+        {"an opaque picture over the frame", true, {160, 100}, kWhite},
+        {"one pixel short", true, {159, 100}, kWhite},
+        {"faded", true, {160, 100}, {255, 255, 255, 254}},
+        {"a see-through picture", false, {160, 100}, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OffscreenRenderer renderer(160, 100);
+        const platform::TextureId texture =
+            renderer.createTexture(c.opaque ? opaqueQuadrants() : quadrants());
+        // Last frame's pixels, which a skipped clear leaves where nothing else paints.
+        renderer.beginFrame(kWhite);
+        renderer.endFrame();
+        renderer.beginFrame(kBlack);
+        renderer.drawTexture(texture, kWholeQuadrants, c.quad, AffineTransform::identity(), c.tint);
+        renderer.endFrame();
+        const std::vector<Color4B> shown = allPixels(renderer);
+
+        OffscreenRenderer cleared(160, 100);
+        const platform::TextureId same =
+            cleared.createTexture(c.opaque ? opaqueQuadrants() : quadrants());
+        cleared.beginFrame(kBlack);
+        cleared.fillRect({160, 100}, AffineTransform::identity(), kBlack);
+        cleared.drawTexture(same, kWholeQuadrants, c.quad, AffineTransform::identity(), c.tint);
+        cleared.endFrame();
+        EXPECT_TRUE(shown == allPixels(cleared));
+    }
+}
+
+TEST(OffscreenRenderer, AFrameWithNothingDrawnIsCleared) {
+    OffscreenRenderer renderer(20, 10);
+    renderer.beginFrame(kRed);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.pixelAt(5, 5), kRed);
 }

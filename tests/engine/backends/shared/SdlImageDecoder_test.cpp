@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -24,7 +25,7 @@ void expectQuadrants(const std::optional<engine::platform::Image>& image) {
     // Bytes R, G, B, A, rows from the top; a fully transparent pixel keeps its colour.
     const std::vector<std::uint8_t> expected = {255, 0, 0,   255, 0,  255, 0,  128,
                                                 0,   0, 255, 255, 10, 20,  30, 0};
-    EXPECT_EQ(image->rgba, expected);
+    EXPECT_EQ(image->pixels, expected);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ TEST(SdlImageDecoder, EveryQueuedDecodeIsAnsweredWhenTheDecoderGoesAway) {
     ASSERT_TRUE(testing_support::writePng(dir.file("big.png"), 800, 800, Color4B{1, 2, 3, 255}));
     std::vector<std::future<std::optional<engine::platform::Image>>> results;
     {
-        SdlImageDecoder decoder(1);
+        SdlImageDecoder decoder(engine::platform::PixelFormat::Rgba32, 1);
         for (int i = 0; i < 20; ++i)
             results.push_back(decoder.decodeAsync(dir.file("big.png")));
     }
@@ -90,4 +91,44 @@ TEST(SdlImageDecoder, APictureOf8192PixelsOnASideIsDecoded) {
         SdlImageDecoder().decode(dir.file("edge.png"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 8192);
+}
+
+TEST(SdlImageDecoder, OnlyAPictureWithNoPixelLessThanOpaqueComesOutOpaqueInTheFormatAsked) {
+    using engine::platform::PixelFormat;
+    struct Case {
+        const char* what;
+        Color4B last; // the bottom-right pixel; the others are opaque
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"every pixel opaque", {10, 20, 30, 255}, true},
+        {"one pixel at 254", {10, 20, 30, 254}, false},
+        {"one pixel transparent", {10, 20, 30, 0}, false},
+    };
+    testing_support::TempDir dir;
+    SdlImageDecoder decoder(PixelFormat::Xrgb8888);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Color4B> pixels = {
+            {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, c.last};
+        ASSERT_TRUE(testing_support::writePng(dir.file("p.png"), 2, 2, pixels));
+        for (const std::optional<engine::platform::Image>& image :
+             {decoder.decode(dir.file("p.png")), decoder.decodeAsync(dir.file("p.png")).get()}) {
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->opaque, c.opaque);
+            ASSERT_EQ(image->pixels.size(), 16u);
+            if (!c.opaque) {
+                EXPECT_EQ(image->format, PixelFormat::Rgba32);
+                EXPECT_EQ(image->pixels[15], c.last.a);
+                continue;
+            }
+            EXPECT_EQ(image->format, PixelFormat::Xrgb8888);
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, &image->pixels[i * 4], sizeof word);
+                EXPECT_EQ(word & 0xffffffu, std::uint32_t(pixels[i].r) << 16 |
+                                                std::uint32_t(pixels[i].g) << 8 | pixels[i].b);
+            }
+        }
+    }
 }

@@ -40,11 +40,11 @@ TEST(TtfFontRasterizer, RendersWhiteTextAtTheScaledSize) {
     std::uint8_t minRed = 255;
     std::uint8_t maxAlpha = 0;
     std::uint8_t minAlpha = 255;
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        if (image.rgba[i + 3] > 0)
-            minRed = std::min(minRed, image.rgba[i]);
-        maxAlpha = std::max(maxAlpha, image.rgba[i + 3]);
-        minAlpha = std::min(minAlpha, image.rgba[i + 3]);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i + 3] > 0)
+            minRed = std::min(minRed, image.pixels[i]);
+        maxAlpha = std::max(maxAlpha, image.pixels[i + 3]);
+        minAlpha = std::min(minAlpha, image.pixels[i + 3]);
     }
     EXPECT_EQ(minRed, 255);
     EXPECT_EQ(maxAlpha, 255);
