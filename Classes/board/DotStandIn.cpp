@@ -25,7 +25,7 @@ engine::platform::Image picture(int style, int colorType) {
             const float distance = std::hypot(float(x) + 0.5f - centre, float(y) + 0.5f - centre);
             // One pixel of soft edge, as the real dots have.
             const float coverage = std::clamp(kRadius + 0.5f - distance, 0.0f, 1.0f);
-            std::uint8_t* pixel = &image.rgba[std::size_t((y * kSide + x) * 4)];
+            std::uint8_t* pixel = &image.pixels[std::size_t((y * kSide + x) * 4)];
             pixel[0] = color.r;
             pixel[1] = color.g;
             pixel[2] = color.b;
