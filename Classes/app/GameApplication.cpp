@@ -13,7 +13,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::instance().setSearchPaths({"images"});
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
-    director.runWithScene(StartLayer::scene());
+    director.runWithScene(StartLayer::scene(firstRoundMode));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/round/GameMode.h"
 #include "engine/platform/Application.h"
 
 // The game's application object: configures the director and the display once the host has
@@ -7,7 +8,8 @@
 // the app goes to the background and comes back. Exactly one exists per process.
 class GameApplication : private engine::Application {
 public:
-    GameApplication() = default;
+    // Until the home menu exists the first screen opens a round of `roundMode` (GameMode).
+    explicit GameApplication(int roundMode = GameMode::kClassic) : firstRoundMode(roundMode) {}
     ~GameApplication() override = default;
 
     // The design area 640 × 960 stretched over the screen, the search path "images", no frame
@@ -17,4 +19,7 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop; nothing else.
     void applicationWillEnterForeground() override;
+
+private:
+    int firstRoundMode;
 };

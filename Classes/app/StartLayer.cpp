@@ -1,15 +1,15 @@
 #include "Classes/app/StartLayer.h"
 
 #include "Classes/app/GameResources.h"
-#include "Classes/board/GameAreaLayer.h"
 #include "Classes/kit/KdLog.h"
+#include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
 #include "engine/base/Autoreleased.h"
+#include "engine/director/Director.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 
 #include <chrono>
 
@@ -21,21 +21,25 @@ double millisecondsSince(Clock::time_point start) {
 }
 } // namespace
 
-engine::Scene* StartLayer::scene() {
+engine::Scene* StartLayer::scene(int roundMode) {
     engine::Scene* scene = engine::Scene::create();
-    if (StartLayer* layer = create())
+    if (StartLayer* layer = create(roundMode))
         scene->addChild(layer);
     return scene;
 }
 
-StartLayer* StartLayer::create() {
-    return engine::autoreleased(new StartLayer(), &StartLayer::init);
+StartLayer* StartLayer::create(int roundMode) {
+    return engine::autoreleased(new StartLayer(roundMode), &StartLayer::init);
 }
 
 void StartLayer::onEnter() {
     engine::Layer::onEnter();
     loadGameResource();
-    createComponent();
+}
+
+void StartLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    openGameScene();
 }
 
 void StartLayer::loadGameResource() {
@@ -66,19 +70,9 @@ void StartLayer::singleResourceLoadedCallback(engine::Texture* /*texture*/) {
     ++loadedCount;
 }
 
-void StartLayer::createComponent() {
-    createBg();
-    createGameArea();
-}
-
-void StartLayer::createBg() {
-    if (engine::Sprite* background = engine::Sprite::create("ic_game_background.png")) {
-        background->setPosition(320, 480);
-        addChild(background);
-    }
-}
-
-void StartLayer::createGameArea() {
-    if (GameAreaLayer* board = GameAreaLayer::create())
-        addChild(board);
+void StartLayer::openGameScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameScene* game = GameScene::createGameScene(roundMode))
+        scene->addChild(game);
+    engine::Director::instance().replaceScene(scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/round/GameMode.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -8,27 +9,29 @@ class Texture;
 } // namespace engine
 
 // The first screen for now: it does the splash screen's loading (the sound effects, the
-// database's place, every texture, all before its first frame) and then shows the game
-// background with one board, so the game already plays as a board.
+// database's place, every texture, all before its first frame) and then opens a play screen, so
+// the game already plays rounds. The way back from a round leads here too.
 class StartLayer : public engine::Layer {
 public:
-    static engine::Scene* scene();
-    static StartLayer* create();
+    // A scene whose play screen, once open, runs a round of `roundMode` (GameMode).
+    static engine::Scene* scene(int roundMode = GameMode::kClassic);
+    static StartLayer* create(int roundMode = GameMode::kClassic);
 
-    // Loads everything, then builds the picture.
+    // Loads everything.
     void onEnter() override;
+    // Once on the stage for good (after the fade that brought it), opens the play screen.
+    void onEnterTransitionDidFinish() override;
 
     // Texture loads that have completed.
     int getLoadedCount() const { return loadedCount; }
 
 private:
-    StartLayer() = default;
+    explicit StartLayer(int mode) : roundMode(mode) {}
 
     void loadGameResource();
     void singleResourceLoadedCallback(engine::Texture* texture);
-    void createComponent();
-    void createBg();
-    void createGameArea();
+    void openGameScene();
 
+    int roundMode;
     int loadedCount = 0;
 };

@@ -76,6 +76,10 @@ public:
     void setIsPauseTheGame(bool paused) { isPauseTheGame = paused; }
     bool getIsPauseTheGame() const { return isPauseTheGame; }
 
+    // Drops the chain or the tool tap of a held touch: segments off the board, no chain, no
+    // current dot; the touch stays held until it ends. Without a held touch nothing changes.
+    void abandonHeldTouch();
+
     // Arms the single-dot tool, or disarms whichever tool is armed.
     void eliminateOneDot();
     // Arms the colour tool, or disarms whichever tool is armed.
@@ -139,9 +143,6 @@ private:
     void endToolTap(GameDotSprite* lifted);
     // Arms `tool` when none is armed, else disarms the armed one.
     void armOrDisarm(int tool);
-    // Drops the chain or the tool tap of the held touch: segments off the board, no chain, no
-    // current dot. The touch stays held until it ends.
-    void abandonHeldTouch();
     void removeFixedSegments();
     // Lets the dots of the column above removed rows fall onto the cells left free.
     void collapseColumn(int column, const std::vector<int>& removedRows);

@@ -160,6 +160,9 @@ void GameAreaLayer::onTouchCancelled(engine::Touch*) {
 }
 
 void GameAreaLayer::abandonHeldTouch() {
+    // With no finger down the last chain's record stays as it was.
+    if (!holdsTouch)
+        return;
     removeFixedSegments();
     dotConnections.clear();
     if (selectedDotConnection)

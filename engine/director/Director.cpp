@@ -158,6 +158,12 @@ void Director::leaveStage() {
     next_.reset();
     if (leaving && leaving->isRunning())
         takeOffStage(leaving.get());
+    // A scene that came on or was asked for while the last one left (a fade's new scene may ask
+    // for its follower) goes too, now, while the scheduler its nodes unregister from is there.
+    RefPtr<Scene> follower = std::move(running_);
+    next_.reset();
+    if (follower && follower->isRunning())
+        takeOffStage(follower.get());
 }
 
 void Director::takeOffStage(Scene* scene) {

@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/resources/TextureCache.h"
 
-AppLifecycle::AppLifecycle() = default;
+AppLifecycle::AppLifecycle(int firstRoundMode) : firstRoundMode_(firstRoundMode) {}
 
 AppLifecycle::~AppLifecycle() = default;
 
@@ -15,7 +15,7 @@ void AppLifecycle::surfaceReady(int width, int height) {
         engine::TextureCache::instance().reloadAllTextures();
         return;
     }
-    application_ = std::make_unique<GameApplication>();
+    application_ = std::make_unique<GameApplication>(firstRoundMode_);
     engine::Application::sharedApplication()->run();
 }
 

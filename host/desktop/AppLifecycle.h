@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/round/GameMode.h"
+
 #include <memory>
 
 class GameApplication;
@@ -10,7 +12,8 @@ class GameApplication;
 // reloaded instead and the game goes on where it was.
 class AppLifecycle {
 public:
-    AppLifecycle();
+    // The first screen opens a round of `firstRoundMode` (GameMode).
+    explicit AppLifecycle(int firstRoundMode = GameMode::kClassic);
     ~AppLifecycle();
     AppLifecycle(const AppLifecycle&) = delete;
     AppLifecycle& operator=(const AppLifecycle&) = delete;
@@ -28,6 +31,7 @@ public:
     bool isInBackground() const { return background_; }
 
 private:
+    int firstRoundMode_;
     std::unique_ptr<GameApplication> application_;
     bool background_ = false;
 };

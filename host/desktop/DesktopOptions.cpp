@@ -75,6 +75,8 @@ const char* DesktopOptions::usage() {
            "  --size WxH          window size in pixels, each side 1 to 16384 (default: the\n"
            "                      largest 2:3 size that fits the screen, at most 640x960)\n"
            "  --data-dir DIR      keep the settings and the database in DIR\n"
+           "  --mode MODE         the round to play: classic (60 seconds, the default) or\n"
+           "                      arcade (30 moves)\n"
            "  --fixed-step        every frame advances exactly 1/60 s\n"
            "  --replay FILE       play the input events of FILE\n"
            "  --record FILE       write this session's input events to FILE\n"
@@ -97,6 +99,10 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
     std::string size;
     app.add_option("--size", size)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--data-dir", options.dataDir)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string mode;
+    app.add_option("--mode", mode)
+        ->check(CLI::IsMember({"classic", "arcade"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--replay", options.replayPath)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -122,6 +128,7 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
                 std::to_string(kLargestSide) + ", not \"" + size + "\"";
         return options;
     }
+    options.mode = mode == "arcade" ? GameMode::kArcade : GameMode::kClassic;
     error = readScreenshots(app, screenshot, at, options);
     return options;
 }

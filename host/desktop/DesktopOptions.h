@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/round/GameMode.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct DesktopOptions {
     int height = 0;
     // Holds the writable directory and the databases; empty means the desktop's usual place.
     std::string dataDir;
+    // The round the program opens (GameMode).
+    int mode = GameMode::kClassic;
     bool fixedStep = false;
     std::string replayPath;
     std::string recordPath;

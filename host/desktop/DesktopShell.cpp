@@ -64,7 +64,7 @@ bool DesktopShell::launch() {
     int height = options_.height;
     if (window_)
         window_->outputSize(width, height);
-    lifecycle_ = std::make_unique<AppLifecycle>();
+    lifecycle_ = std::make_unique<AppLifecycle>(options_.mode);
     lifecycle_->surfaceReady(width, height);
     startup_.firstFrame = Clock::now();
     lastTurn_ = startup_.firstFrame;

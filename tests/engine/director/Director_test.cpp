@@ -233,3 +233,35 @@ TEST(Director, IsStillOnlyWithNoTimerActionOrLoadLeft) {
     harness.frame();
     EXPECT_TRUE(director.isStill());
 }
+
+namespace {
+
+// A scene that asks for another one as soon as it is on the stage for good, as a loading screen
+// does.
+class Forwarder : public Scene {
+public:
+    Journal journal;
+    static Forwarder* create() {
+        auto* s = new Forwarder();
+        s->init();
+        s->autorelease();
+        return s;
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        StageProbe* follower = StageProbe::create("follower", &journal);
+        follower->schedule(&StageProbe::tick, 1.0f);
+        Director::instance().replaceScene(follower);
+    }
+};
+
+} // namespace
+
+TEST(Director, EndingInTheMiddleOfAFadeDropsTheSceneAskedForOnTheWayOut) {
+    Harness h;
+    h.run(Scene::create());
+    Director::instance().replaceScene(TransitionFade::create(0.6f, Forwarder::create()));
+    h.advance(0.1f);
+    // The harness ends the engine mid-fade: the fade's new scene asks for its follower while
+    // it leaves, and that follower must go before the scheduler does.
+}

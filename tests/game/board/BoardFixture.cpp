@@ -46,16 +46,32 @@ void loadDotPictures() {
     }
 }
 
-BoardFixture::BoardFixture(const ColorMap& map, int style,
-                           testing_support::GameHarness::Options options)
-    : harness(options) {
-    loadDotPictures();
-    AudioConfigUtil preferences;
-    preferences.saveDotColorStyle(style);
+ScriptedColors::ScriptedColors(const ColorMap& map) {
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 6; ++column)
             script_.push_back(map[std::size_t(5 - row)][column] - '0');
     DotRandom::setSource([this] { return nextColor(); });
+}
+
+ScriptedColors::~ScriptedColors() {
+    DotRandom::setSource({});
+}
+
+long ScriptedColors::nextColor() {
+    std::deque<int>& from = !script_.empty() ? script_ : nextColors;
+    if (from.empty())
+        return long(fallback_() % 5);
+    const int color = from.front();
+    from.pop_front();
+    return color;
+}
+
+BoardFixture::BoardFixture(const ColorMap& map, int style,
+                           testing_support::GameHarness::Options options)
+    : harness(options), scriptedColors(map) {
+    loadDotPictures();
+    AudioConfigUtil preferences;
+    preferences.saveDotColorStyle(style);
     HostMethods::instance().define(HostMethodTable::kVibrate, [this](std::span<const int>) {
         ++vibrations;
         return 0;
@@ -72,17 +88,7 @@ BoardFixture::BoardFixture(const ColorMap& map, int style,
 }
 
 BoardFixture::~BoardFixture() {
-    DotRandom::setSource({});
     HostMethods::instance().undefine(HostMethodTable::kVibrate);
-}
-
-long BoardFixture::nextColor() {
-    std::deque<int>& from = !script_.empty() ? script_ : nextColors;
-    if (from.empty())
-        return long(fallback_() % 5);
-    const int color = from.front();
-    from.pop_front();
-    return color;
 }
 
 GameDotSprite* BoardFixture::dotAt(int row, int column) const {

@@ -38,6 +38,25 @@ struct Cell {
     int column;
 };
 
+// The colours of every new dot while it lives: the first 36 from the map, then those pushed onto
+// `nextColors`, then a fixed pseudo-random sequence. It takes DotRandom's place and gives it
+// back when it goes.
+class ScriptedColors {
+public:
+    explicit ScriptedColors(const ColorMap& map);
+    ~ScriptedColors();
+    ScriptedColors(const ScriptedColors&) = delete;
+    ScriptedColors& operator=(const ScriptedColors&) = delete;
+
+    std::deque<int> nextColors;
+
+private:
+    long nextColor();
+
+    std::deque<int> script_;
+    std::mt19937 fallback_{20261223};
+};
+
 // A running board with every dot picture in the texture cache, the colour style stored in the
 // preferences, listeners recorded, vibrations counted, and the colours of all its dots scripted:
 // the first 36 from the map, then those pushed onto `nextColors`, then a fixed pseudo-random
@@ -77,14 +96,11 @@ public:
     testing_support::GameHarness harness;
     GameAreaLayer* board = nullptr;
     BoardJournal journal;
-    std::deque<int> nextColors;
+    ScriptedColors scriptedColors;
+    std::deque<int>& nextColors = scriptedColors.nextColors;
     int vibrations = 0;
 
 private:
-    long nextColor();
-
-    std::deque<int> script_;
-    std::mt19937 fallback_{20261223};
     std::size_t notesSeen_ = 0;
 };
 

@@ -188,6 +188,43 @@ TEST(GameAreaLayerTools, AReshuffleDisarmsAToolAndStillReportsItsKind) {
     }
 }
 
+TEST(GameAreaLayerTools, WithNoFingerDownAToolOrReshuffleLeavesTheLastChainsRecord) {
+    // 'd' and 'c' arm (or disarm) a tool, 'r' and 't' reshuffle, all after a chain has ended.
+    for (char call : {'d', 'c', 'r', 't'}) {
+        BoardFixture f(kPlayground);
+        f.drag({{0, 0}, {0, 1}, {0, 2}});
+        const std::size_t segments = f.board->getDotConnections().size();
+        ASSERT_EQ(segments, 2u);
+        if (call == 'd')
+            f.board->eliminateOneDot();
+        else if (call == 'c')
+            f.board->eliminateOneColorDot();
+        else if (call == 'r')
+            f.board->refreshDots();
+        else
+            f.board->refreshDotsToTwoSameColor();
+        EXPECT_EQ(f.board->getDotConnections().size(), segments) << call;
+        EXPECT_TRUE(f.board->getSelectedDots().empty()) << call;
+    }
+}
+
+TEST(GameAreaLayerTools, DuringADragAToolOrReshuffleAbandonsTheChain) {
+    for (char call : {'d', 'r'}) {
+        BoardFixture f(kPlayground);
+        f.down({0, 0});
+        f.moveTo({0, 1});
+        if (call == 'd')
+            f.board->eliminateOneDot();
+        else
+            f.board->refreshDots();
+        EXPECT_TRUE(f.board->getDotConnections().empty()) << call;
+        EXPECT_TRUE(f.board->getSelectedDots().empty()) << call;
+        EXPECT_EQ(f.segmentChildren(), 0) << call;
+        f.up({0, 1});
+        EXPECT_EQ(f.journal.points.size(), 0u) << call << ": the abandoned chain scored";
+    }
+}
+
 TEST(GameAreaLayerTools, ANewBoardWithoutAnyChainIsLeftAsItIs) {
     const ColorMap map = {"012340", "340123", "123401", "401234", "234012", "012340"};
     BoardFixture f(map);

@@ -4,6 +4,8 @@
 #include "Classes/app/StartLayer.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
+#include "Classes/round/GameMode.h"
+#include "Classes/round/GameScene.h"
 #include "engine/actions/BasicActions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -59,12 +61,25 @@ TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstSc
 
     ASSERT_NE(harness.runningScene(), nullptr);
     EXPECT_EQ(harness.findAll<StartLayer>().size(), 1u);
-    harness.frame();
     EXPECT_EQ(harness.find<StartLayer>()->getLoadedCount(), 77);
+    harness.frame();
+    EXPECT_EQ(harness.find<StartLayer>(), nullptr) << "the first screen opens a round";
+    ASSERT_EQ(harness.findAll<GameScene>().size(), 1u);
+    EXPECT_EQ(harness.find<GameScene>()->getMode(), GameMode::kClassic);
     EXPECT_EQ(harness.findAll<GameAreaLayer>().size(), 1u);
     EXPECT_EQ(harness.findAll<GameDotSprite>().size(), 36u);
     EXPECT_EQ(harness.audio().preloadedEffects().size(), GameResources::soundEffects.size());
     EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);
+}
+
+TEST(GameApplicationFirstRound, TheFirstScreenOpensARoundOfTheModeAskedFor) {
+    GameHarness harness;
+    AppLifecycle lifecycle(GameMode::kArcade);
+    lifecycle.surfaceReady(640, 960);
+    harness.frame();
+    ASSERT_NE(harness.find<GameScene>(), nullptr);
+    EXPECT_EQ(harness.find<GameScene>()->getMode(), GameMode::kArcade);
+    EXPECT_EQ(harness.find<GameScene>()->getRemaining(), GameMode::kArcadeMoves);
 }
 
 TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFrameLoop) {
@@ -99,9 +114,11 @@ TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFram
 
 TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunchesNothing) {
     lifecycle.surfaceReady(640, 960);
+    EXPECT_EQ(harness.find<StartLayer>()->getLoadedCount(), 77);
     harness.frame();
     engine::Scene* scene = harness.runningScene();
-    StartLayer* start = harness.find<StartLayer>();
+    GameScene* game = harness.find<GameScene>();
+    ASSERT_NE(game, nullptr);
     engine::TextureCache& cache = engine::TextureCache::instance();
     std::map<std::string, engine::platform::TextureId> ids;
     for (const char* name : GameResources::preloadTextures) {
@@ -119,8 +136,8 @@ TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunche
         EXPECT_NE(texture->getId(), 0u) << name;
     }
     EXPECT_EQ(harness.runningScene(), scene);
-    EXPECT_EQ(harness.find<StartLayer>(), start);
-    EXPECT_EQ(start->getLoadedCount(), 77);
+    EXPECT_EQ(harness.find<GameScene>(), game);
+    EXPECT_EQ(harness.findAll<StartLayer>().size(), 0u);
     EXPECT_EQ(engine::FileUtils::instance().getSearchPaths().size(), 2u)
         << "the launch steps ran again";
     EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);

@@ -39,6 +39,24 @@ TEST(DesktopOptions, NoArgumentsMeanAWindowOfTheDefaultSize) {
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.fixedStep);
     EXPECT_TRUE(options.screenshots.empty());
+    EXPECT_EQ(options.mode, GameMode::kClassic);
+}
+
+TEST(DesktopOptions, TheModeChoosesTheRound) {
+    const struct {
+        std::vector<std::string> arguments;
+        int mode;
+    } cases[] = {
+        {{"--mode", "classic"}, GameMode::kClassic},
+        {{"--mode", "arcade"}, GameMode::kArcade},
+        {{"--mode=arcade"}, GameMode::kArcade},
+        {{"--mode", "arcade", "--mode", "classic"}, GameMode::kClassic},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(parse(c.arguments, error).mode, c.mode) << c.arguments.back();
+        EXPECT_EQ(error, "") << c.arguments.back();
+    }
 }
 
 TEST(DesktopOptions, HelpAndVersion) {
@@ -64,6 +82,9 @@ TEST(DesktopOptions, MistakesAreRefusedWithAReason) {
         {"--screenshot", "a.png", "--at", "nan"},
         {"--replay"},
         {"--fullscreen"},
+        {"--mode"},
+        {"--mode", "zen"},
+        {"--mode", "Arcade"},
     };
     for (const std::vector<std::string>& arguments : mistakes) {
         std::string error;

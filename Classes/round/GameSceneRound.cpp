@@ -1,0 +1,64 @@
+// The round itself: the classic clock, the arcade move counter, the score and the round's end.
+#include "Classes/board/GameAreaLayer.h"
+#include "Classes/round/GameScene.h"
+#include "Classes/services/AudioUtil.h"
+#include "Classes/services/CrossUtil.h"
+#include "Classes/services/DBUtil.h"
+
+#include <cstdio>
+
+namespace {
+constexpr float kClockTickSeconds = 1.0f;
+// The clock ticks aloud from this many seconds left down to 0.
+constexpr int kTickSoundFrom = 5;
+} // namespace
+
+void GameScene::startGame() {
+    if (mode == GameMode::kClassic)
+        schedule(&GameScene::gameTiming, kClockTickSeconds);
+    CrossUtil::showGameSceneAds();
+}
+
+void GameScene::gameTiming(float /*dt*/) {
+    // A second spent paused is lost, not made up later.
+    if (isPaused)
+        return;
+    --remaining;
+    if (remaining <= kTickSoundFrom)
+        AudioUtil::shareAudioUtil()->playEffect("audio/ic_time_tick.mp3");
+    showNumber(timeLabel, remaining);
+    if (remaining == 0)
+        gameOver();
+}
+
+void GameScene::dotMoveCallback() {
+    if (mode != GameMode::kArcade)
+        return;
+    --remaining;
+    showNumber(timeLabel, remaining);
+    // The board reports the chain's points right after its move: the round ends once the last
+    // chain has scored, so that its points are credited with the rest.
+    if (remaining == 0)
+        isLastMoveScorePending = true;
+}
+
+void GameScene::scoreAddedCallback(int points) {
+    score += points;
+    showNumber(scoreLabel, score);
+    if (isLastMoveScorePending) {
+        isLastMoveScorePending = false;
+        gameOver();
+    }
+}
+
+void GameScene::gameOver() {
+    isPaused = true;
+    char statement[64];
+    std::snprintf(statement, sizeof statement, "update dot_info set dot_count='%d'",
+                  DBUtil::getDotCount() + score);
+    DBUtil::updateData(statement);
+    unscheduleAllSelectors();
+    if (gameArea)
+        gameArea->setIsPauseTheGame(true);
+    AudioUtil::shareAudioUtil()->playEffect("audio/ic_gameover.mp3");
+}
