@@ -8,6 +8,7 @@
 #include "Classes/services/DatabaseFile.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr float kBackFadeSeconds = 0.6f;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -30,6 +32,11 @@ engine::Scene* StartLayer::scene(int roundMode) {
 
 StartLayer* StartLayer::create(int roundMode) {
     return engine::autoreleased(new StartLayer(roundMode), &StartLayer::init);
+}
+
+void StartLayer::fadeBackToStart() {
+    engine::Director::instance().replaceScene(
+        engine::TransitionFade::create(kBackFadeSeconds, scene()));
 }
 
 void StartLayer::onEnter() {

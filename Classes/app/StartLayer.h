@@ -16,6 +16,9 @@ public:
     // A scene whose play screen, once open, runs a round of `roundMode` (GameMode).
     static engine::Scene* scene(int roundMode = GameMode::kClassic);
     static StartLayer* create(int roundMode = GameMode::kClassic);
+    // The way back from a round: the running scene replaced by a new first screen (which opens a
+    // classic round) through a fade of 0.6 s.
+    static void fadeBackToStart();
 
     // Loads everything.
     void onEnter() override;

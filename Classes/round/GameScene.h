@@ -47,7 +47,7 @@ public:
     void dotMoveCallback();
     // The board scored `points`.
     void scoreAddedCallback(int points);
-    // Ends the round: the dots credited, the clock stopped, the board frozen.
+    // Ends the round: the dots credited, the clock stopped, the board frozen, the end panel up.
     void gameOver();
 
     void createBg();

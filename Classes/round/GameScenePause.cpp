@@ -9,8 +9,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
-#include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/resources/TextureCache.h"
 
 #include <cstdint>
@@ -18,7 +16,6 @@
 namespace {
 constexpr float kScreenWidth = 640;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kExitFadeSeconds = 0.6f;
 constexpr float kCentreX = 320;
 constexpr float kResumeY = 616;
 constexpr float kRestartY = 480;
@@ -190,6 +187,5 @@ void GameScene::restartGame() {
 }
 
 void GameScene::exitToMenuCallback() {
-    engine::Director::instance().replaceScene(
-        engine::TransitionFade::create(kExitFadeSeconds, StartLayer::scene()));
+    StartLayer::fadeBackToStart();
 }

@@ -1,5 +1,6 @@
 // The round itself: the classic clock, the arcade move counter, the score and the round's end.
 #include "Classes/board/GameAreaLayer.h"
+#include "Classes/round/GameOverLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/CrossUtil.h"
@@ -9,6 +10,8 @@
 
 namespace {
 constexpr float kClockTickSeconds = 1.0f;
+// Above everything else of the play screen.
+constexpr int kGameOverZOrder = 11;
 // The clock ticks aloud from this many seconds left down to 0.
 constexpr int kTickSoundFrom = 5;
 } // namespace
@@ -57,8 +60,20 @@ void GameScene::gameOver() {
     std::snprintf(statement, sizeof statement, "update dot_info set dot_count='%d'",
                   DBUtil::getDotCount() + score);
     DBUtil::updateData(statement);
+    // The clock and any pending dismissal of a tip: nothing of this round runs on.
     unscheduleAllSelectors();
-    if (gameArea)
+    if (gameArea) {
         gameArea->setIsPauseTheGame(true);
+        // A chain still held when the round ends must not score once the end panel has read the
+        // score.
+        gameArea->abandonHeldTouch();
+    }
+    // The panel reads the balance just written, records the score and builds itself as it
+    // enters the stage, here.
+    if (GameOverLayer* panel = GameOverLayer::createGameOver(mode, score)) {
+        panel->setPlayAgainCallback(this, &GameScene::restartGame);
+        addChild(panel, kGameOverZOrder);
+        panel->showGameOver();
+    }
     AudioUtil::shareAudioUtil()->playEffect("audio/ic_gameover.mp3");
 }

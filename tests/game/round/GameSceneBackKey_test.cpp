@@ -1,5 +1,6 @@
 // The back key on the play screen: nothing for its first 0.3 s, then the same as a pause button,
-// and nothing but the click while the panel is up or once the round is over.
+// and nothing but the click while the panel is up or once the round is over (the end panel then
+// covers the time button, which hears no tap at all).
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/round/GameScene.h"
 #include "engine/scene/Layer.h"
@@ -30,11 +31,12 @@ TEST(GameSceneBackKey, WithThePanelUpOrTheRoundOverAPauseOnlyClicks) {
         const char* when;
         bool roundOver;
         bool byBackKey;
+        int clicksHeard;
     } cases[] = {
-        {"panel up, back key", false, true},
-        {"panel up, time button", false, false},
-        {"round over, back key", true, true},
-        {"round over, time button", true, false},
+        {"panel up, back key", false, true, 1},
+        {"panel up, time button", false, false, 1},
+        {"round over, back key", true, true, 1},
+        {"round over, time button under the end panel", true, false, 0},
     };
     for (const auto& c : cases) {
         RoundFixture f(GameMode::kClassic);
@@ -52,7 +54,7 @@ TEST(GameSceneBackKey, WithThePanelUpOrTheRoundOverAPauseOnlyClicks) {
         else
             f.tap(f.timeButton());
         f.harness.advance(0.6f);
-        EXPECT_EQ(f.effectCount("ic_button"), clicks + 1);
+        EXPECT_EQ(f.effectCount("ic_button"), clicks + c.clicksHeard);
         EXPECT_TRUE(f.game->getIsPaused());
         EXPECT_FLOAT_EQ(f.pauseButton(GameScene::kResumeButtonTag)->getPosition().x, resumeX);
         EXPECT_EQ(f.timeText(), c.roundOver ? "0" : "60");

@@ -1,0 +1,160 @@
+// The play screen's end of a round: the dots credited before the end panel reads them, the panel
+// shielding the screen beneath, play again on the same screen, back to the first screen, and the
+// database open for every write of the screen and closed once when it leaves.
+#include "Classes/app/StartLayer.h"
+#include "Classes/kit/KdTiledButton.h"
+#include "Classes/round/GameOverLayer.h"
+#include "Classes/round/GameScene.h"
+#include "Classes/services/DBUtil.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/scene/Scene.h"
+#include "tests/game/round/GameOverFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace round_testing;
+
+namespace {
+
+constexpr int kChainDots = 4;
+constexpr float kFadeAndMore = 1.0f;
+
+TEST(GameSceneGameOver, TheRoundsPointsAreCreditedBeforeThePanelReadsTheBalance) {
+    for (int mode : {GameMode::kClassic, GameMode::kArcade}) {
+        SCOPED_TRACE(mode);
+        GameOverFixture f(mode);
+        f.setDotCountOnDisk(500);
+        f.endRound(kChainDots);
+        // In the arcade round the last chain's points are in too.
+        const int score = GameOverFixture::plannedScore(mode, kChainDots);
+        ASSERT_EQ(f.game->getScore(), score);
+        EXPECT_EQ(f.dotCountOnDisk(), 500 + score);
+        EXPECT_EQ(f.panelText({320, 786}), "You  have  " + std::to_string(500 + score) + "  dots");
+        EXPECT_EQ(f.effectCount("ic_gameover"), 1);
+    }
+}
+
+TEST(GameSceneGameOver, NothingOfThePlayScreenBeneathThePanelReacts) {
+    GameOverFixture f(GameMode::kClassic);
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    const int score = f.game->getScore();
+    const float resumeX = f.pauseButton(GameScene::kResumeButtonTag)->getPosition().x;
+    const int clicks = f.effectCount("ic_button");
+
+    f.tap(f.timeButton());
+    f.tap(f.scoreButton());
+    f.chain({{2, 2}, {2, 3}, {2, 4}});
+    f.harness.advance(0.6f);
+    EXPECT_EQ(f.effectCount("ic_button"), clicks) << "a button beneath the panel heard a tap";
+    EXPECT_EQ(f.pauseButton(GameScene::kResumeButtonTag)->getPosition().x, resumeX);
+    EXPECT_EQ(f.game->getScore(), score);
+    EXPECT_NE(f.panel(), nullptr);
+}
+
+TEST(GameSceneGameOver, AChainHeldAsTheClockRunsOutScoresNothing) {
+    GameOverFixture f(GameMode::kClassic);
+    f.setDotCountOnDisk(500);
+    f.harness.advance(59.5f);
+    f.harness.touchDown(0, board_testing::BoardFixture::centre(0, 0));
+    f.harness.frame();
+    f.harness.touchMove(0, board_testing::BoardFixture::centre(0, 1));
+    f.harness.frame();
+    f.harness.touchMove(0, board_testing::BoardFixture::centre(0, 2));
+    f.harness.advance(1.0f);
+    ASSERT_NE(f.panel(), nullptr);
+    f.harness.touchUp(0, board_testing::BoardFixture::centre(0, 2));
+    f.harness.advance(1.0f);
+    EXPECT_EQ(f.game->getScore(), 0);
+    EXPECT_EQ(f.scoreText(), "0");
+    EXPECT_EQ(f.dotCountOnDisk(), 500);
+}
+
+TEST(GameSceneGameOver, NothingOfTheRoundStaysScheduledOnceItIsOver) {
+    // A pending dismissal of a tip, like the clock, would otherwise reach into the next round.
+    for (int mode : {GameMode::kClassic, GameMode::kArcade}) {
+        SCOPED_TRACE(mode);
+        GameOverFixture f(mode);
+        f.endRound(kChainDots);
+        ASSERT_NE(f.panel(), nullptr);
+        EXPECT_EQ(engine::Director::instance().getScheduler().timerCount(), 0u);
+    }
+}
+
+TEST(GameSceneGameOver, PlayAgainStartsANewRoundOnTheSameScreen) {
+    const struct {
+        int mode;
+        const char* remaining;
+        const char* afterAWhile;
+    } cases[] = {{GameMode::kClassic, "60", "59"}, {GameMode::kArcade, "30", "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameOverFixture f(c.mode);
+        f.endRound(kChainDots);
+        const int clicks = f.effectCount("ic_button");
+        f.tap(f.playAgainButton());
+        f.harness.frame();
+        EXPECT_EQ(f.panel(), nullptr);
+        EXPECT_EQ(f.effectCount("ic_button"), clicks + 1);
+        EXPECT_EQ(f.harness.hostMethods().count("dismissAds"), 1);
+        EXPECT_FALSE(f.game->getIsPaused());
+        EXPECT_EQ(f.timeText(), c.remaining);
+        EXPECT_EQ(f.scoreText(), "0");
+        f.harness.advance(1.2f);
+        EXPECT_EQ(f.timeText(), c.afterAWhile);
+        f.chain({{1, 0}, {1, 1}});
+        EXPECT_GT(f.game->getScore(), 0) << "the new board takes chains";
+    }
+}
+
+TEST(GameSceneGameOver, TheDatabaseStaysOpenAfterPlayAgainAndClosesOnceWhenTheScreenLeaves) {
+    GameOverFixture f(GameMode::kClassic);
+    engine::RefPtr<GameScene> game(f.game);
+    // One open of the test's own: a close too many by the screen would end it.
+    DBUtil::openSqlite();
+    f.setDotCountOnDisk(500);
+    f.fillTable("best_score", {});
+    f.endRound(kChainDots);
+    f.tap(f.playAgainButton());
+    f.harness.frame();
+    const int first = GameOverFixture::plannedScore(GameMode::kClassic, kChainDots);
+    f.endRound(2);
+    const int second = GameOverFixture::plannedScore(GameMode::kClassic, 2);
+    EXPECT_EQ(f.dotCountOnDisk(), 500 + first + second) << "a write of the second round was lost";
+    EXPECT_EQ(f.rowsOf("best_score").size(), 2u) << "a score of the second round was lost";
+
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    f.harness.frame();
+    EXPECT_FALSE(game->isRunning());
+    EXPECT_NE(DBUtil::pDB, nullptr) << "the connection was closed once too often";
+    DBUtil::closeDB();
+    EXPECT_EQ(DBUtil::pDB, nullptr) << "the play screen left the connection open";
+}
+
+TEST(GameSceneGameOver, BackFadesToTheFirstScreenAndThePlayScreenLeaves) {
+    GameOverFixture f(GameMode::kClassic);
+    engine::RefPtr<GameScene> game(f.game);
+    f.endRound(kChainDots);
+    const int clicks = f.effectCount("ic_button");
+    f.tap(f.backButton());
+    f.harness.frame();
+    EXPECT_EQ(f.effectCount("ic_button"), clicks + 1);
+    EXPECT_NE(dynamic_cast<engine::TransitionFade*>(f.harness.runningScene()), nullptr);
+    // The play screen leaves with its panel; the first screen opens a new classic round.
+    DBUtil::openSqlite();
+    f.harness.advance(kFadeAndMore);
+    EXPECT_FALSE(game->isRunning());
+    auto* next = f.harness.find<GameScene>(f.harness.runningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, game.get());
+    EXPECT_EQ(next->getMode(), GameMode::kClassic);
+    // The test's open and the new screen's are left: the old screen closed its own only.
+    DBUtil::closeDB();
+    EXPECT_NE(DBUtil::pDB, nullptr);
+    DBUtil::closeDB();
+    EXPECT_EQ(DBUtil::pDB, nullptr);
+}
+
+} // namespace
