@@ -10,6 +10,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/base/Autoreleased.h"
+#include "engine/input/Touch.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -240,25 +241,33 @@ void GameOverLayer::backButtonClickedCallback() {
 }
 
 bool GameOverLayer::onTouchBegan(engine::Touch* touch) {
+    // One finger at a time on the buttons; any other is taken and goes nowhere.
+    if (touchedButton)
+        return true;
     for (KdTiledButton* button : {backButton, playAgainButton})
         if (button && button->onTouchBegan(touch)) {
             touchedButton = button;
+            buttonTouchId = touch->getId();
             break;
         }
     return true;
 }
 
+bool GameOverLayer::isButtonTouch(const engine::Touch* touch) const {
+    return touchedButton && touch->getId() == buttonTouchId;
+}
+
 void GameOverLayer::onTouchMoved(engine::Touch* touch) {
-    if (touchedButton)
+    if (isButtonTouch(touch))
         touchedButton->onTouchMoved(touch);
 }
 
 void GameOverLayer::onTouchEnded(engine::Touch* touch) {
-    if (KdTiledButton* button = std::exchange(touchedButton, nullptr))
-        button->onTouchEnded(touch);
+    if (isButtonTouch(touch))
+        std::exchange(touchedButton, nullptr)->onTouchEnded(touch);
 }
 
 void GameOverLayer::onTouchCancelled(engine::Touch* touch) {
-    if (KdTiledButton* button = std::exchange(touchedButton, nullptr))
-        button->onTouchCancelled(touch);
+    if (isButtonTouch(touch))
+        std::exchange(touchedButton, nullptr)->onTouchCancelled(touch);
 }

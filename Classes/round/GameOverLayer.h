@@ -60,6 +60,8 @@ private:
     // The score of the row at `index`; a row the table does not have counts as 0.
     int scoreOfRow(std::size_t index) const;
     void clearTopScores();
+    // The touch is the one a button of the panel holds.
+    bool isButtonTouch(const engine::Touch* touch) const;
 
     void* playAgainTarget = nullptr;
     engine::Listener<> playAgainCallback;
@@ -71,4 +73,5 @@ private:
     KdTiledButton* backButton = nullptr;
     KdTiledButton* playAgainButton = nullptr;
     KdTiledButton* touchedButton = nullptr;
+    int buttonTouchId = 0;
 };

@@ -225,6 +225,24 @@ TEST(GameOverLayer, ADatabaseThatCannotBeOpenedShowsNothingListedAndReadsNoRowIt
               std::vector<std::string>{"submitScore(0," + std::to_string(score) + ")"});
 }
 
+TEST(GameOverLayer, ASecondFingerOnTheOtherButtonDoesNothing) {
+    GameOverFixture f(GameMode::kClassic);
+    f.endRound(kChainDots);
+    const engine::Rect back = f.backButton()->boundingBox();
+    const engine::Rect again = f.playAgainButton()->boundingBox();
+    const int clicks = f.effectCount("ic_button");
+    f.harness.touchDown(0, {back.getMidX(), back.getMidY()});
+    f.harness.frame();
+    f.harness.tap({again.getMidX(), again.getMidY()}, 1);
+    f.harness.frame();
+    EXPECT_NE(f.panel(), nullptr) << "play again ran";
+    EXPECT_EQ(f.effectCount("ic_button"), clicks);
+
+    f.harness.touchUp(0, {back.getMidX(), back.getMidY()});
+    f.harness.frame();
+    EXPECT_EQ(f.effectCount("ic_button"), clicks + 1) << "the first finger's button was lost";
+}
+
 TEST(GameOverLayer, PicturesOfTheEndPanelInEachMode) {
     const struct {
         int mode;
@@ -234,6 +252,9 @@ TEST(GameOverLayer, PicturesOfTheEndPanelInEachMode) {
         testing_support::GameHarness::Options options;
         options.offscreen = true;
         GameOverFixture f(c.mode, options);
+        // Lower scores in classic, so that the round enters the list there too.
+        if (c.mode == GameMode::kClassic)
+            f.fillTable("best_score", {48, 40, 32, 24, 16, 8, 5, 4, 3, 2});
         f.endRound(kChainDots);
         // The opening bounce run out.
         f.harness.advance(1.0f);
