@@ -2,6 +2,7 @@
 
 #include "Classes/app/StartLayer.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/round/GameMode.h"
 #include "Classes/services/AudioConfigUtil.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/CrossUtil.h"
@@ -101,9 +102,10 @@ void GameOverLayer::loadScoreInfo() {
     DBUtil::getScoreDataInfo(mode, topScores);
     if (score > scoreOfRow(kLastTableRow)) {
         const std::string player = std::make_unique<AudioConfigUtil>()->getPlayerNickName();
-        const std::string statement = std::string("insert into ") +
-                                      (mode == 0 ? "best_score" : "arcade_best_score") +
-                                      " (best_score, player) values (" + decimal(score) + ", ?)";
+        const std::string statement =
+            std::string("insert into ") +
+            (mode == GameMode::kClassic ? "best_score" : "arcade_best_score") +
+            " (best_score, player) values (" + decimal(score) + ", ?)";
         DBUtil::insertData(statement, {player});
     }
     if (score > scoreOfRow(0))

@@ -161,6 +161,10 @@ TEST(GameOverLayer, ShowsTheBalanceTitleHeadingAndButtonsWhereTheyBelong) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getZOrder(), 11);
     EXPECT_EQ(panel->getTouchPriority(), GameOverLayer::kTouchPriority);
+    // The opening bounce has run out: full size, fully shown.
+    f.harness.advance(1.0f);
+    EXPECT_EQ(panel->getScale(), 1.0f);
+    EXPECT_EQ(panel->getOpacity(), 255);
 
     const int balance = 500 + GameOverFixture::plannedScore(GameMode::kClassic, kChainDots);
     const engine::Label* dots = f.panelLabel({320, 786});
