@@ -50,6 +50,7 @@ void GameScene::pauseCallback() {
         return;
     if (buyDotLayer)
         removeChild(buyDotLayer, true);
+    dismissTopTipsLabel();
     freezeBoard();
     isPaused = true;
     showPauseGameUI();
@@ -181,6 +182,10 @@ void GameScene::restartGame() {
         remaining = GameMode::kArcadeMoves;
     }
     isPaused = false;
+    isTimePropUsed = false;
+    refreshUseCount = 0;
+    refreshToTwoColorUseCount = 0;
+    clearTopTips();
     showNumber(timeLabel, remaining);
     score = 0;
     showNumber(scoreLabel, score);
