@@ -151,8 +151,11 @@ private:
     // Stores, writes with `statement` and shows a prop's count; a prop without its label here.
     void storePropCount(int& field, engine::Label* label, const char* statement, int count);
     // The start of every prop button: the click, then, with a purchase panel open or the round
-    // paused, the purchase panel for `kind` instead (true).
+    // paused, the purchase panel for `kind` instead (true); once the round is over, nothing more
+    // (true).
     bool opensPurchaseInstead(int kind);
+    // No seconds or moves left: the round has ended (a restart gives them back).
+    bool isRoundOver() const { return remaining <= 0; }
     // What the player owns of `kind`: the count read with its label, else the stored one.
     int ownedCount(int kind) const;
     // The tip line up and hidden at once, nothing pending: a new round starts without a tip.

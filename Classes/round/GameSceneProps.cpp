@@ -192,6 +192,9 @@ int GameScene::ownedCount(int kind) const {
 
 bool GameScene::opensPurchaseInstead(int kind) {
     AudioUtil::shareAudioUtil()->playEffect("audio/ic_button.mp3");
+    // An ended round takes no props, and its panel's done must not bring the round back.
+    if (isRoundOver())
+        return true;
     if (!getChildByTag(kBuyDotLayerTag) && !isPaused)
         return false;
     // The pause panel goes away as the purchase panel comes, its pending action with it: the

@@ -10,6 +10,9 @@ constexpr engine::Point kPanelStartPosition{960, 0};
 } // namespace
 
 void GameScene::buyDotsCallback() {
+    // The done button would bring an ended round back to life.
+    if (isRoundOver())
+        return;
     showTopTipsLabel("buy more dots...", true);
     // The pause panel goes away as it does for the prop buttons, its pending action with it.
     if (isPaused)

@@ -242,4 +242,32 @@ TEST(GameScenePurchase, TheHiddenBoardTakesNoPlayWhileThePanelIsOpen) {
     EXPECT_EQ(f.scoreText(), "0");
 }
 
+TEST(GameScenePurchase, AnEndedRoundTakesNoPropsAndOpensNoPanel) {
+    const struct {
+        int mode;
+        PropSpot timeProp;
+    } modes[] = {{GameMode::kClassic, kStopTimeSpot}, {GameMode::kArcade, kMoveAddSpot}};
+    for (const auto& m : modes) {
+        RoundFixture f(m.mode, kOneColor);
+        f.scriptedColors.nextColors.assign(1000, 0);
+        if (m.mode == GameMode::kClassic)
+            f.harness.advance(61.0f);
+        else
+            for (int move = 0; move < 30; ++move)
+                f.chain({{0, 0}, {0, 1}});
+        ASSERT_TRUE(f.game->getIsPaused());
+        for (const PropSpot& spot : {kEliminateOneColorSpot, kEliminateOneDotSpot, m.timeProp,
+                                     kRefreshSpot, kBuyDotsSpot}) {
+            const int stored = storedCount(spot.column);
+            tapProp(f, spot);
+            f.harness.advance(0.5f);
+            EXPECT_EQ(purchasePanel(f), nullptr) << spot.name;
+            EXPECT_EQ(f.timeText(), "0") << spot.name;
+            EXPECT_EQ(storedCount(spot.column), stored) << spot.name;
+            EXPECT_TRUE(f.game->getIsPaused()) << spot.name;
+            EXPECT_TRUE(f.game->getGameArea()->getIsPauseTheGame()) << spot.name;
+        }
+    }
+}
+
 } // namespace
