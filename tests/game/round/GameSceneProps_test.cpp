@@ -60,15 +60,21 @@ TEST(GameSceneProps, EachModeShowsItsPropButtonsWithTheStoredCounts) {
     }
 }
 
-TEST(GameSceneProps, AnEliminateButtonPressedTwiceArmsAndDisarmsWithoutSpending) {
+TEST(GameSceneProps, EitherEliminateButtonDisarmsAnArmedToolWithoutSpending) {
     const struct {
         PropSpot spot;
         int armed;
         const char* tip;
-    } cases[] = {
-        {kEliminateOneDotSpot, BoardStatus::kSingleDotToolArmed,
-         "Select a dot to shrink off the board."},
-        {kEliminateOneColorSpot, BoardStatus::kColorToolArmed, "Select a color to remove."}};
+        // The button pressed next, which disarms it.
+        PropSpot second;
+    } cases[] = {{kEliminateOneDotSpot, BoardStatus::kSingleDotToolArmed,
+                  "Select a dot to shrink off the board.", kEliminateOneDotSpot},
+                 {kEliminateOneColorSpot, BoardStatus::kColorToolArmed, "Select a color to remove.",
+                  kEliminateOneColorSpot},
+                 {kEliminateOneDotSpot, BoardStatus::kSingleDotToolArmed,
+                  "Select a dot to shrink off the board.", kEliminateOneColorSpot},
+                 {kEliminateOneColorSpot, BoardStatus::kColorToolArmed, "Select a color to remove.",
+                  kEliminateOneDotSpot}};
     for (const auto& c : cases) {
         RoundFixture f(GameMode::kClassic);
         const int before = storedCount(c.spot.column);
@@ -77,10 +83,10 @@ TEST(GameSceneProps, AnEliminateButtonPressedTwiceArmsAndDisarmsWithoutSpending)
         EXPECT_EQ(f.game->getGameArea()->getStatus(), c.armed) << c.spot.name;
         EXPECT_EQ(tipText(f), c.tip) << c.spot.name << ": a selection tip stays";
         EXPECT_EQ(f.effectCount("ic_button"), 1);
-        tapProp(f, c.spot);
+        tapProp(f, c.second);
         f.harness.advance(0.5f);
         EXPECT_EQ(f.game->getGameArea()->getStatus(), BoardStatus::kNormalPlay) << c.spot.name;
-        EXPECT_EQ(tipText(f), "") << c.spot.name;
+        EXPECT_EQ(tipText(f), "") << c.spot.name << ", then " << c.second.name;
         EXPECT_EQ(storedCount(c.spot.column), before) << c.spot.name;
         EXPECT_EQ(propLabelText(f, c.spot), std::to_string(before)) << c.spot.name;
     }
@@ -206,6 +212,32 @@ TEST(GameSceneProps, AnArcadeRoundWithMoveAddLastsThirtyFiveChainsNotCountingPro
     f.chain({{0, 0}, {0, 1}});
     EXPECT_EQ(f.timeText(), "0");
     EXPECT_TRUE(f.game->getIsPaused()) << "the 35th chain ends the round";
+}
+
+TEST(GameSceneProps, TheTwoColourReshuffleStandsReadyInTheRefreshPropsPlace) {
+    RoundFixture f(GameMode::kClassic);
+    reopen(f, GameMode::kClassic, "update dot_info set refresh_to_two_color_prop_count=4");
+    f.game->createRefreshToTwoColorButton();
+    f.game->createRefreshToTwoColorDotPropCountLabel();
+    const engine::Texture* picture = cached("ic_refresh_to_two.png");
+    int buttons = 0;
+    for (const KdTiledButton* button : f.harness.findAll<KdTiledButton>(f.game))
+        buttons += button->getTexture() == picture && button->getPosition().x == 196 &&
+                   button->getPosition().y == 45;
+    EXPECT_EQ(buttons, 1);
+    for (int use = 1; use <= 3; ++use) {
+        f.game->refreshToTwoColorButtonCallback();
+        f.harness.frame();
+        EXPECT_EQ(tipText(f), "Reshuffles the board to two colors!") << "use " << use;
+        EXPECT_EQ(storedCount("refresh_to_two_color_prop_count"), 4 - use) << "use " << use;
+        for (const auto& dot : f.game->getGameArea()->getDots())
+            EXPECT_LT(dot->getDotColorType(), 2) << "use " << use;
+        f.harness.advance(1.5f);
+    }
+    f.game->refreshToTwoColorButtonCallback();
+    f.harness.frame();
+    EXPECT_EQ(tipText(f), "Can only used 3 times per round!");
+    EXPECT_EQ(storedCount("refresh_to_two_color_prop_count"), 1);
 }
 
 } // namespace
