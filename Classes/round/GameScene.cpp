@@ -55,8 +55,22 @@ void GameScene::createGameComponent() {
     remaining = mode == GameMode::kArcade ? GameMode::kArcadeMoves : GameMode::kClassicSeconds;
     createBg();
     createGameArea();
+    createTopTipsLabel();
+    createStopTime();
     createScoreButton();
+    createRefreshButton();
     createTimeButton();
+    createEliminateOneDot();
+    createEliminateOneColor();
+    createBuyDotsButton();
+    createRefreshPropCountLabel();
+    createEliminateOneColorDotLabel();
+    createEliminateOneDotLabel();
+    if (mode == GameMode::kArcade)
+        createMoveAddLabel();
+    else
+        createStopTimeLabel();
+    createBuyDotsLable();
     createTimeLabel();
     createScoreLabel();
     createPauseGameUI();
@@ -92,6 +106,8 @@ void GameScene::createGameArea() {
     if (!gameArea)
         return;
     gameArea->setScoreAddedListener(this, &GameScene::scoreAddedCallback);
+    gameArea->setDismissTipsCallback(this, &GameScene::dismissTipsCallback);
+    gameArea->setCostDotListener(this, &GameScene::costDotByProp);
     gameArea->setDotMoveCallback(this, &GameScene::dotMoveCallback);
     addChild(gameArea);
 }

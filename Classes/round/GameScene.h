@@ -14,9 +14,11 @@ class Texture;
 } // namespace engine
 
 // The play screen: one round in one mode (GameMode) around the board, with the seconds or moves
-// left and the score at the top, and the pause panel. Split by job: GameScene.cpp builds the
-// screen, GameSceneRound.cpp runs the clock, the move counter, the score and the round's end,
-// GameScenePause.cpp the pause panel, restart and the back key.
+// left and the score at the top, the props along the bottom, and the pause panel. Split by job:
+// GameScene.cpp builds the screen, GameSceneRound.cpp runs the clock, the move counter, the score
+// and the round's end, GameSceneProps.cpp the prop buttons, their counts and their use,
+// GameSceneTips.cpp the tip line, GameScenePurchase.cpp the purchase panel, GameScenePause.cpp the
+// pause panel, restart and the back key.
 class GameScene : public engine::Layer {
 public:
     // The tags of the pause panel's buttons.
@@ -72,12 +74,63 @@ public:
     void restartGame();
     void exitToMenuCallback();
 
+    // The prop buttons (PropKind) along the bottom, their count labels, the buy-dots button.
+    void createEliminateOneColor();
+    void createEliminateOneDot();
+    // Classic: the stop-time button; arcade: the move-add button, in the same place.
+    void createStopTime();
+    void createRefreshButton();
+    void createRefreshToTwoColorButton();
+    void createBuyDotsButton();
+    void createBuyDotsLable();
+    // Each count label reads its prop's count from the database.
+    void createEliminateOneColorDotLabel();
+    void createEliminateOneDotLabel();
+    void createStopTimeLabel();
+    void createMoveAddLabel();
+    void createRefreshPropCountLabel();
+    void createRefreshToTwoColorDotPropCountLabel();
+    void createTopTipsLabel();
+
+    // Each stores a prop's new count, writes it to the database and shows it on its label.
+    void seteliminateOneColorLabel(int count);
+    void setEliminateOneDotLabel(int count);
+    void setStopTimeLabel(int count);
+    void setRefreshPropLabelCount(int count);
+    void setRefreshToTwoColorDotPropLabelCount(int count);
+    void setMoveAddLabelCount(int count);
+
+    // The prop buttons: use the prop, or open the purchase panel for it.
+    void eliminateOneColorCallback();
+    void eliminateOneDotCallback();
+    void stopTimeCallback();
+    void moveTimesAddCallback();
+    void refreshButtonCallback();
+    void refreshToTwoColorButtonCallback();
+    void buyDotsCallback();
+
+    // The board: a prop of `kind` has taken effect.
+    void costDotByProp(int kind);
+    // The board: an armed tool has been applied.
+    void dismissTipsCallback();
+    // The purchase panel: `kind` bought, or −1 when its done button closed it.
+    void buyPropSuccesfullyCallback(int kind);
+    // Opens the purchase panel for `kind` in place of an open one; the round pauses.
+    void showBuyDotLayer(int kind);
+
+    // The tip line at the top: drops in with `text`, and goes up again after 2 s with
+    // `autoDismiss`.
+    void showTopTipsLabel(const char* text, bool autoDismiss);
+    void dismissTopTipsLabel(float dt = 0);
+    void cleanTopTipsCallback();
+
     // What the screen holds, for inspection.
     int getMode() const { return mode; }
     int getRemaining() const { return remaining; }
     int getScore() const { return score; }
     bool getIsPaused() const { return isPaused; }
     GameAreaLayer* getGameArea() const { return gameArea; }
+    engine::Label* getTopTipsLabel() const { return topTipsLabel; }
 
 private:
     explicit GameScene(int roundMode) : mode(roundMode) {}
@@ -90,15 +143,51 @@ private:
     void freezeBoard();
     void unfreezeBoard();
     void setPauseButtonsClickable(bool clickable);
+    // A prop button of this screen at `position`, calling `callback` when tapped.
+    void addPropButton(engine::Texture* texture, const engine::Point& position,
+                       void (GameScene::*callback)());
+    // A count label at `position` showing `count`, read from the database into its field.
+    engine::Label* addCountLabel(const engine::Point& position, int& count, int (*read)());
+    // Stores, writes with `statement` and shows a prop's count; a prop without its label here.
+    void storePropCount(int& field, engine::Label* label, const char* statement, int count);
+    // The start of every prop button: the click, then, with a purchase panel open or the round
+    // paused, the purchase panel for `kind` instead (true); once the round is over, nothing more
+    // (true).
+    bool opensPurchaseInstead(int kind);
+    // No seconds or moves left: the round has ended (a restart gives them back).
+    bool isRoundOver() const { return remaining <= 0; }
+    // What the player owns of `kind`: the count read with its label, else the stored one.
+    int ownedCount(int kind) const;
+    // The tip line up and hidden at once, nothing pending: a new round starts without a tip.
+    void clearTopTips();
 
+    int eliminateOneDotPropCount = 0;
+    int eliminateOneColorPropCount = 0;
+    int stopTimePropCount = 0;
+    int moveAddPropCount = 0;
+    int refreshPropCount = 0;
+    int refreshToTwoColorPropCount = 0;
     int remaining = GameMode::kClassicSeconds;
     int mode;
     // The children are kept alive by the layer's child list.
     GameAreaLayer* gameArea = nullptr;
     engine::Label* timeLabel = nullptr;
     engine::Label* scoreLabel = nullptr;
+    engine::Label* stopTimeLabel = nullptr;
+    engine::Label* buyDotsLabel = nullptr;
+    engine::Label* eliminateOneDotLabel = nullptr;
+    engine::Label* eliminateOneColorLabel = nullptr;
+    engine::Label* refreshPropCountLabel = nullptr;
+    // The round offers no refresh-to-two-colours prop: this stays null.
+    engine::Label* refreshToTwoColorPropCountLabel = nullptr;
+    engine::Label* moveAddLabel = nullptr;
     bool isPaused = false;
     int score = 0;
+    // Stop-time or move-add used in this round (a round has one of them).
+    bool isTimePropUsed = false;
+    engine::Label* topTipsLabel = nullptr;
+    int refreshUseCount = 0;
+    int refreshToTwoColorUseCount = 0;
     // The arcade round's last move has been reported and waits for that chain's points.
     bool isLastMoveScorePending = false;
 };

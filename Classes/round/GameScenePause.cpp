@@ -47,6 +47,7 @@ void GameScene::pauseCallback() {
         return;
     if (buyDotLayer)
         removeChild(buyDotLayer, true);
+    dismissTopTipsLabel();
     freezeBoard();
     isPaused = true;
     showPauseGameUI();
@@ -178,6 +179,10 @@ void GameScene::restartGame() {
         remaining = GameMode::kArcadeMoves;
     }
     isPaused = false;
+    isTimePropUsed = false;
+    refreshUseCount = 0;
+    refreshToTwoColorUseCount = 0;
+    clearTopTips();
     showNumber(timeLabel, remaining);
     score = 0;
     showNumber(scoreLabel, score);

@@ -27,11 +27,17 @@ bool isTooLarge(const std::string& path, long width, long height) {
 } // namespace
 
 SdlImageDecoder::SdlImageDecoder(platform::PixelFormat opaqueFormat, unsigned workers)
-    : opaqueFormat_(opaqueFormat) {
+    : opaqueFormat_(opaqueFormat), workerCount_(std::max(workers, 1u)) {
     // The codecs load lazily on first use, which is not safe from several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+void SdlImageDecoder::startWorkers() {
+    if (workersStarted_)
+        return;
+    workersStarted_ = true;
     try {
-        for (unsigned i = 0; i < std::max(workers, 1u); ++i)
+        for (unsigned i = 0; i < workerCount_; ++i)
             workers_.emplace_back(&SdlImageDecoder::work, this);
     } catch (const std::system_error& error) {
         log("image decoder: no worker thread (%s); background loads decode at once", error.what());
@@ -68,6 +74,7 @@ std::optional<platform::Image> SdlImageDecoder::decode(const std::string& path) 
 std::future<std::optional<platform::Image>> SdlImageDecoder::decodeAsync(const std::string& path) {
     Job job{path, {}};
     std::future<std::optional<platform::Image>> result = job.result.get_future();
+    startWorkers();
     if (workers_.empty()) {
         job.result.set_value(decode(path));
         return result;

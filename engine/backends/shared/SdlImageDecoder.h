@@ -15,7 +15,9 @@ namespace engine::backends {
 // owned by this object; nothing else in the engine sees a thread.
 class SdlImageDecoder : public platform::ImageDecoder {
 public:
-    // Starts `workers` threads (at least one); when none can start, decodeAsync decodes at once.
+    // Runs background decodes on `workers` threads (at least one), started with the first of
+    // them, so that a process that never asks for one stays single-threaded (and may fork
+    // safely); when none can start, decodeAsync decodes at once.
     // Fully opaque pictures come out in `opaqueFormat`, the others in RGBA.
     explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
                              unsigned workers = decodeWorkerCount());
@@ -36,6 +38,7 @@ private:
         std::promise<std::optional<platform::Image>> result;
     };
 
+    void startWorkers();
     void work();
 
     std::mutex mutex_;
@@ -43,6 +46,8 @@ private:
     std::deque<Job> queue_;
     bool stopping_ = false;
     platform::PixelFormat opaqueFormat_;
+    unsigned workerCount_;
+    bool workersStarted_ = false;
     std::vector<std::thread> workers_;
 };
 

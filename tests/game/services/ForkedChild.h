@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,14 @@ namespace services_test {
 class ForkedChild {
 public:
     explicit ForkedChild(const std::function<int(ForkedChild&)>& body) {
+        // A child forked while another thread holds a lock (the allocator's, say) waits for it
+        // for ever: the test fails at once instead.
+        const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                           std::filesystem::directory_iterator());
+        if (threads != 1) {
+            ADD_FAILURE() << "forking from a process with " << threads << " threads";
+            return;
+        }
         if (::pipe(toParent_) != 0 || ::pipe(toChild_) != 0)
             return;
         pid_ = ::fork();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 using engine::Color4B;
@@ -29,6 +31,24 @@ void expectQuadrants(const std::optional<engine::platform::Image>& image) {
 }
 
 } // namespace
+
+static long threadsOfThisProcess() {
+    return long(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                              std::filesystem::directory_iterator()));
+}
+
+// A decoder that has never been asked for a background decode leaves the process with one
+// thread, so tests and tools may fork it safely.
+TEST(SdlImageDecoder, StartsItsThreadsWithTheFirstBackgroundDecode) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::writePng(dir.file("a.png"), 2, 2, Color4B{1, 2, 3, 255}));
+    const long before = threadsOfThisProcess();
+    SdlImageDecoder decoder(engine::platform::PixelFormat::Rgba32, 2);
+    EXPECT_TRUE(decoder.decode(dir.file("a.png")));
+    EXPECT_EQ(threadsOfThisProcess(), before);
+    EXPECT_TRUE(decoder.decodeAsync(dir.file("a.png")).get());
+    EXPECT_EQ(threadsOfThisProcess(), before + 2);
+}
 
 TEST(SdlImageDecoder, DecodesRgbaBytesRowsFromTheTopAtOnceAndInTheBackground) {
     testing_support::TempDir dir;
