@@ -5,6 +5,7 @@
 #include "tests/host/desktop/smoke/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <cstdio>
@@ -35,6 +36,9 @@ struct Cell {
 // The first board, drawn as the game draws it: one lrand48 value per dot, row by row from the
 // bottom left, colour = value mod 5, from the generator's unseeded state.
 Board firstBoard() {
+    // The generator's state before its first use, whatever this test program drew before.
+    unsigned short unseeded[3] = {0, 0, 0};
+    seed48(unseeded);
     Board board{};
     for (int i = 0; i < kSize * kSize; ++i)
         board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColors);
@@ -158,6 +162,27 @@ int extent(const Picture& frame, int x, int y, int dx, int dy) {
     return length;
 }
 
+// Every row of a query on the database file, each as its columns' text.
+std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                    const unsigned char* text = sqlite3_column_text(statement, i);
+                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+                }
+                rows.push_back(row);
+            }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 class DesktopSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -239,6 +264,43 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     const std::string database = readWholeFile(dir + "/data/databases/_info.bin");
     EXPECT_EQ(database.substr(0, 16), std::string("SQLite format 3\0", 16));
     EXPECT_TRUE(fs::is_directory(dir + "/data/files"));
+}
+
+// A whole classic round in the real program: one chain, then the clock runs out. The end panel is
+// on screen, the round's points are credited to the balance and, the table having room, recorded
+// under the player's name.
+TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
+    if (inWindow)
+        GTEST_SKIP() << "a window shows the round at its real pace: a minute";
+    const std::vector<Cell> chain = longestStraightRun(firstBoard());
+    ASSERT_GE(chain.size(), 2u);
+    const std::string replay = dir + "/round.txt";
+    std::ofstream(replay) << replayFor(chain);
+    const std::string database = dir + "/data/databases/_info.bin";
+    fs::create_directories(dir + "/data/databases");
+    fs::copy_file(HUE_STARTER_DATABASE, database);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "delete from best_score", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const std::string end = dir + "/end.png";
+    std::string log;
+    ASSERT_EQ(runProgram("--fixed-step --size 640x960 --mode classic --data-dir '" + dir +
+                             "/data' --replay '" + replay + "' --screenshot '" + end + "' --at 62",
+                         log),
+              0)
+        << log;
+    keep(end, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") + "-round-end.png");
+    ASSERT_TRUE(Picture::load(end)) << log;
+
+    const auto scores = query(database, "select best_score, player from best_score");
+    ASSERT_EQ(scores.size(), 1u) << log;
+    const int score = std::stoi(scores[0][0]);
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(scores[0][1], "Player");
+    EXPECT_EQ(query(database, "select dot_count from dot_info"),
+              (std::vector<std::vector<std::string>>{{std::to_string(1000 + score)}}));
 }
 
 TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
