@@ -44,7 +44,7 @@ bool ShopDialog::init() {
 
 void ShopDialog::onEnter() {
     engine::Layer::onEnter();
-    addChild(engine::ColorLayer::create({0, 0, 0, 128}, 640, 960), kDimmerZOrder);
+    addChild(engine::ColorLayer::create({0, 0, 0, 128}), kDimmerZOrder);
     if (engine::Sprite* panel = engine::Sprite::create("shop_dialog_bg.png")) {
         panel->setPosition(320, 480);
         addChild(panel, 0, kPanelTag);

@@ -22,11 +22,11 @@ constexpr float kKeyBackDelaySeconds = 0.3f;
 constexpr engine::Point kHudButtonPosition{320, 860};
 constexpr engine::Point kTimeLabelPosition{217, 900};
 constexpr engine::Point kScoreLabelPosition{525, 900};
+} // namespace
 
-engine::Texture* cachedTexture(const char* fileName) {
+engine::Texture* GameScene::cachedTexture(const char* fileName) {
     return engine::TextureCache::instance().textureForKey(fileName);
 }
-} // namespace
 
 GameScene* GameScene::createGameScene(int mode) {
     return engine::autoreleased(new GameScene(mode), &GameScene::init);

@@ -135,6 +135,8 @@ public:
 private:
     explicit GameScene(int roundMode) : mode(roundMode) {}
 
+    // The picture the splash loaded under that name; null when it has none.
+    static engine::Texture* cachedTexture(const char* fileName);
     // A button of this screen, two frames stacked; null without its picture.
     static KdTiledButton* createButton(engine::Texture* texture);
     static engine::Label* createHudLabel(const char* text);
@@ -154,6 +156,8 @@ private:
     // paused, the purchase panel for `kind` instead (true); once the round is over, nothing more
     // (true).
     bool opensPurchaseInstead(int kind);
+    // The stop-time or move-add prop: five more seconds or moves, once a round.
+    void useExtraTimeProp(int kind, void (GameScene::*setCount)(int), const char* tip);
     // No seconds or moves left: the round has ended (a restart gives them back).
     bool isRoundOver() const { return remaining <= 0; }
     // What the player owns of `kind`: the count read with its label, else the stored one.

@@ -1,5 +1,6 @@
 // The pause panel of three buttons (resume, restart, exit to the menu), what they do, and the
 // back key.
+#include "Classes/app/DesignSize.h"
 #include "Classes/app/StartLayer.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/kit/KdTiledButton.h"
@@ -9,14 +10,13 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
-#include "engine/resources/TextureCache.h"
 
 #include <cstdint>
 
 namespace {
-constexpr float kScreenWidth = 640;
+constexpr float kScreenWidth = float(kDesignSize.width);
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kCentreX = 320;
+constexpr float kCentreX = kScreenWidth / 2;
 constexpr float kResumeY = 616;
 constexpr float kRestartY = 480;
 constexpr float kExitY = 343;
@@ -70,10 +70,9 @@ void GameScene::unfreezeBoard() {
 }
 
 void GameScene::createPauseGameUI() {
-    engine::TextureCache& cache = engine::TextureCache::instance();
-    KdTiledButton* resume = createButton(cache.textureForKey("ic_g_unpause.png"));
-    KdTiledButton* restart = createButton(cache.textureForKey("ic_g_restart.png"));
-    KdTiledButton* exit = createButton(cache.textureForKey("ic_g_exit_to_menu.png"));
+    KdTiledButton* resume = createButton(cachedTexture("ic_g_unpause.png"));
+    KdTiledButton* restart = createButton(cachedTexture("ic_g_restart.png"));
+    KdTiledButton* exit = createButton(cachedTexture("ic_g_exit_to_menu.png"));
     const float resumeWidth = widthOf(resume);
     const struct {
         KdTiledButton* button;

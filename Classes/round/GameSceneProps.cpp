@@ -8,7 +8,6 @@
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 
 #include <cstdio>
@@ -29,10 +28,6 @@ constexpr engine::Point kEliminateOneColorButtonPosition{569, 45};
 constexpr engine::Point kEliminateOneColorLabelPosition{606, 45};
 constexpr engine::Point kBuyDotsButtonPosition{72, 45};
 constexpr engine::Point kBuyDotsLabelPosition{94, 45};
-
-engine::Texture* cachedTexture(const char* fileName) {
-    return engine::TextureCache::instance().textureForKey(fileName);
-}
 } // namespace
 
 void GameScene::addPropButton(engine::Texture* texture, const engine::Point& position,
@@ -238,39 +233,29 @@ void GameScene::eliminateOneDotCallback() {
 }
 
 void GameScene::stopTimeCallback() {
-    if (opensPurchaseInstead(PropKind::kStopTime))
-        return;
-    if (isTimePropUsed) {
-        showTopTipsLabel("Can only used once per round!", true);
-        return;
-    }
-    const int owned = ownedCount(PropKind::kStopTime);
-    if (owned <= 0) {
-        showBuyDotLayer(PropKind::kStopTime);
-        return;
-    }
-    setStopTimeLabel(owned - 1);
-    isTimePropUsed = true;
-    showTopTipsLabel("Time added for 5 seconds!", true);
-    remaining += kTimePropSeconds;
-    showNumber(timeLabel, remaining);
+    useExtraTimeProp(PropKind::kStopTime, &GameScene::setStopTimeLabel,
+                     "Time added for 5 seconds!");
 }
 
 void GameScene::moveTimesAddCallback() {
-    if (opensPurchaseInstead(PropKind::kMoveAdd))
+    useExtraTimeProp(PropKind::kMoveAdd, &GameScene::setMoveAddLabelCount, "Add 5 move times!");
+}
+
+void GameScene::useExtraTimeProp(int kind, void (GameScene::*setCount)(int), const char* tip) {
+    if (opensPurchaseInstead(kind))
         return;
     if (isTimePropUsed) {
         showTopTipsLabel("Can only used once per round!", true);
         return;
     }
-    const int owned = ownedCount(PropKind::kMoveAdd);
+    const int owned = ownedCount(kind);
     if (owned <= 0) {
-        showBuyDotLayer(PropKind::kMoveAdd);
+        showBuyDotLayer(kind);
         return;
     }
-    setMoveAddLabelCount(owned - 1);
+    (this->*setCount)(owned - 1);
     isTimePropUsed = true;
-    showTopTipsLabel("Add 5 move times!", true);
+    showTopTipsLabel(tip, true);
     remaining += kTimePropSeconds;
     showNumber(timeLabel, remaining);
 }
