@@ -3,6 +3,8 @@
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/screens/ScoreListLayer.h"
 #include "Classes/services/DBUtil.h"
+#include "engine/base/Ref.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/screens/HighScoreStage.h"
@@ -19,6 +21,21 @@ using namespace screens_testing;
 namespace {
 
 using Rows = std::vector<std::pair<int, std::string>>;
+
+// Counts the background loads delivered with a texture.
+class LoadCounter : public engine::Ref {
+public:
+    static LoadCounter* create() {
+        auto* counter = new LoadCounter();
+        counter->autorelease();
+        return counter;
+    }
+    void loaded(engine::Texture* texture) { delivered += texture != nullptr; }
+    int delivered = 0;
+
+private:
+    LoadCounter() = default;
+};
 
 // `count` rows inserted worst first, so the list's order comes from the query's sort.
 Rows ascending(int count) {
@@ -158,14 +175,25 @@ TEST(HighScoreSceneLists, WithoutItsTablesOrWithoutADatabaseTheScreenShowsEmptyL
     }
 }
 
-TEST(HighScoreSceneLists, PicturesTheCacheLacksAreLoadedByName) {
-    HighScoreStage stage(false);
-    HighScoreScene* screen = stage.open();
-    for (const char* picture : {"ic_back.png", "ic_global_score.png"})
-        EXPECT_NE(stage.button(picture), nullptr) << picture;
-    for (const char* picture : {"ic_game_background.png", "ic_final_score.png"})
-        EXPECT_NE(stage.sprite(screen, picture), nullptr) << picture;
-    EXPECT_NE(stage.sprite(screen->getArcadeListLayer(), "ic_score_bg.png"), nullptr);
+// The buttons' pictures come late in the splash's loads, which may still be under way.
+TEST(HighScoreSceneLists, PicturesTheCacheLacksAreLoadedByNameAndTheirLoadsStillComplete) {
+    for (bool requested : {false, true}) {
+        SCOPED_TRACE(requested ? "requested in the background" : "never requested");
+        HighScoreStage stage(false);
+        const engine::RefPtr<LoadCounter> loads(LoadCounter::create());
+        if (requested)
+            for (const char* picture : {"ic_back.png", "ic_global_score.png"})
+                engine::TextureCache::instance().addImageAsync(picture, loads.get(),
+                                                               &LoadCounter::loaded);
+        HighScoreScene* screen = stage.open();
+        for (const char* picture : {"ic_back.png", "ic_global_score.png"})
+            EXPECT_NE(stage.button(picture), nullptr) << picture;
+        for (const char* picture : {"ic_game_background.png", "ic_final_score.png"})
+            EXPECT_NE(stage.sprite(screen, picture), nullptr) << picture;
+        EXPECT_NE(stage.sprite(screen->getArcadeListLayer(), "ic_score_bg.png"), nullptr);
+        engine::TextureCache::instance().waitForPendingLoads();
+        EXPECT_EQ(loads->delivered, requested ? 2 : 0);
+    }
 }
 
 TEST(HighScoreSceneLists, TheDatabaseIsOpenWhileTheScreenIsOnTheStage) {
