@@ -4,6 +4,7 @@
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/kit/ResourceUtil.h"
 #include "Classes/menus/HomeLayer.h"
+#include "Classes/screens/TextFieldTTFAction.h"
 #include "Classes/services/AudioConfigUtil.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/CrossUtil.h"
@@ -105,6 +106,7 @@ void SettingScene::createComponent() {
     createTitle();
     createBack();
     createYourNickName();
+    createYourNickNameEdit();
     createColorMode();
     createColorSelectedSymbol();
     createColorModeOne();
@@ -138,6 +140,10 @@ void SettingScene::createBack() {
 
 void SettingScene::createYourNickName() {
     addPicture(this, "ic_s_your_nick_name.png", kTopCentre, {320, 792});
+}
+
+void SettingScene::createYourNickNameEdit() {
+    addChild(engine::autoreleased(createTextInputTest()));
 }
 
 void SettingScene::createColorMode() {

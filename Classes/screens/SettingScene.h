@@ -49,6 +49,7 @@ public:
     void createTitle();
     void createBack();
     void createYourNickName();
+    void createYourNickNameEdit();
     void createColorMode();
     void createColorSelectedSymbol();
     void createColorModeOne();

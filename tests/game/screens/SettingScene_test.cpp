@@ -8,6 +8,7 @@
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/menus/HomeLayer.h"
 #include "Classes/screens/SettingScene.h"
+#include "Classes/screens/TextFieldTTFAction.h"
 #include "Classes/services/AudioConfigUtil.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -56,6 +57,8 @@ TEST(SettingScene, LaysOutItsPicturesInOrder) {
         {"ic_setting_title.png", {0.5f, 1}, {320, 920}, -1},
         {"ic_back.png", {0, 0.5f}, {35, 874}, -1},
         {"ic_s_your_nick_name.png", {0.5f, 1}, {320, 792}, -1},
+        // The nickname editor, a layer over the whole screen.
+        {"", {0.5f, 0.5f}, {0, 0}, -1},
         {"ic_s_color_mode.png", {0.5f, 1}, {320, 660}, -1},
         {"ic_s_selected.png", {0.5f, 0.5f}, {590, 580}, SettingScene::kSelectedSymbolTag},
         {"ic_s_color_mode_1.png", {0.5f, 1}, {320, 612}, -1},
@@ -76,6 +79,7 @@ TEST(SettingScene, LaysOutItsPicturesInOrder) {
         EXPECT_EQ(children[i]->getPosition(), rows[i].position);
         EXPECT_EQ(children[i]->getTag(), rows[i].tag);
     }
+    EXPECT_NE(dynamic_cast<TextFieldTTFAction*>(children[4]), nullptr);
     EXPECT_EQ(stage.harness.hostMethods().count("showAdAtBottom"), 1);
 }
 

@@ -2,10 +2,11 @@
 
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/screens/SettingScene.h"
+#include "Classes/screens/TextFieldTTFAction.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextField.h"
 #include "engine/storage/StoredSettings.h"
-
 
 namespace settings_testing {
 
@@ -31,6 +32,18 @@ KdTiledButton* SettingStage::colorModeButton(int n) const {
 
 KdAbstractButton* SettingStage::toggle(int tag) const {
     return dynamic_cast<KdAbstractButton*>(screen()->getChildByTag(tag));
+}
+
+TextFieldTTFAction* SettingStage::editor() const {
+    return harness.find<TextFieldTTFAction>();
+}
+
+engine::Node* SettingStage::editorFrame() const {
+    return editor()->getChildByTag(TextFieldTTFAction::kFrameTag);
+}
+
+engine::TextField* SettingStage::nickNameField() const {
+    return harness.find<engine::TextField>();
 }
 
 void SettingStage::tapOn(const engine::Node* node) {

@@ -8,13 +8,18 @@
 class KdAbstractButton;
 class KdTiledButton;
 class SettingScene;
+class TextFieldTTFAction;
 
 namespace engine {
 class Node;
 class Sprite;
+class TextField;
 } // namespace engine
 
 namespace settings_testing {
+
+// A spot of the settings screen where no button stands.
+inline const engine::Point kElsewhere{320, 100};
 
 // The settings screen on the stage of a game harness, over the engine's real settings file in
 // the run's writable directory.
@@ -31,6 +36,10 @@ public:
     KdTiledButton* backButton() const;
     KdTiledButton* colorModeButton(int n) const;
     KdAbstractButton* toggle(int tag) const;
+    // The nickname editor, its frame and its field.
+    TextFieldTTFAction* editor() const;
+    engine::Node* editorFrame() const;
+    engine::TextField* nickNameField() const;
     // A tap in the middle of the node's box.
     void tapOn(const engine::Node* node);
 
