@@ -30,6 +30,7 @@ namespace {
 
 const char* const kNickKey = "player_nick_name";
 const engine::Color3B kFlyInColor{226, 121, 7};
+const engine::Color3B kWhite{255, 255, 255};
 
 // The settings screen with a stored nickname, the editor's frame tapped so the keyboard is open.
 class EditorStage : public SettingStage {
@@ -73,7 +74,7 @@ TEST(TextFieldTTFAction, ShowsTheStoredNickNameInItsFrame) {
         EXPECT_EQ(field->getFontName(), "Arial");
         EXPECT_EQ(field->getFontSize(), 40);
         EXPECT_EQ(field->getPosition(), Point(320, 717));
-        EXPECT_EQ(field->getColor(), engine::Color3B(255, 255, 255));
+        EXPECT_EQ(field->getColor(), kWhite);
         EXPECT_EQ(field->getDelegate(), stage.editor());
         auto* frame = dynamic_cast<engine::Sprite*>(stage.editorFrame());
         ASSERT_NE(frame, nullptr);
@@ -158,7 +159,7 @@ TEST(TextFieldTTFAction, ADeletedLetterSpinsOffTheLeftEdgeIntoTheUpperHalf) {
         ASSERT_EQ(stage.letters().size(), 1u);
         engine::Label* letter = stage.letters().front();
         EXPECT_EQ(letter->getString(), "a");
-        EXPECT_EQ(letter->getColor(), engine::Color3B(255, 255, 255));
+        EXPECT_EQ(letter->getColor(), kWhite);
         const Point start(320 + (fieldWidth - letter->getContentSize().width) / 2, 717);
         EXPECT_EQ(letter->getPosition(), start);
 
