@@ -65,7 +65,7 @@ void TextFieldTTFAction::onEnter() {
 void TextFieldTTFAction::onExit() {
     // The back button takes its tap for itself, so no tap elsewhere closes the keyboard on the
     // way out: without this the name typed would be lost.
-    if (textField && textField->isAttached())
+    if (textField->isAttached())
         textField->detachWithIME();
     blinkAction.reset();
     KeyboardNotificationLayer::onExit();
