@@ -261,6 +261,10 @@ void SettingScene::vibrationButtonCallback() {
 
 void SettingScene::backCallback() {
     playClick();
+    // The screen stays on the stage while it fades out; a second back would click again and
+    // start a second fade.
+    unschedule(&SettingScene::enableKeybackForAndroid);
+    setKeypadEnabled(false);
     engine::Director::instance().replaceScene(
         engine::TransitionFade::create(kBackFadeSeconds, HomeLayer::scene()));
 }

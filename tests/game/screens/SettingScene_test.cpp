@@ -213,7 +213,11 @@ TEST(SettingScene, TheBackButtonAndTheBackKeyFadeToTheHomeMenuInOneSecond) {
         }
         EXPECT_EQ(stage.clicks(), 1);
         EXPECT_NE(dynamic_cast<engine::TransitionFade*>(stage.harness.runningScene()), nullptr);
-        stage.harness.advance(0.95f);
+        stage.harness.advance(0.5f);
+        stage.harness.pressBack();
+        stage.harness.frame();
+        EXPECT_EQ(stage.clicks(), 1) << "a second back during the fade does nothing";
+        stage.harness.advance(0.45f);
         EXPECT_TRUE(screen->isRunning()) << "still fading";
         EXPECT_FALSE(showsHomeMenu(stage.harness));
         stage.harness.advance(0.1f);
