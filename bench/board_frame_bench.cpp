@@ -1,12 +1,16 @@
 // The frame of the real board while all 36 dots fall, drawn by the software renderer into a
 // 640 x 960 frame, against a bare SDL2 loop that draws the same textures at the same places.
-// bench/frame_time.sh runs both and gives their ratio.
+// bench/frame_time.sh runs both and gives their ratio. The busiest frame of a round adds to the
+// falling board what else moves on the play screen at its busiest.
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
 #include "Classes/app/StartLayer.h"
+#include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
+#include "Classes/round/GameScene.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Label.h"
 #include "tests/support/GameHarness.h"
 
 #include <SDL.h>
@@ -30,26 +34,75 @@ float cellY(int i) {
     return 252.0f + 96.0f * float(i / 6);
 }
 
-void BM_BoardWhileDotsFall(benchmark::State& state) {
+testing_support::GameHarness::Options offscreenFrame() {
     testing_support::GameHarness::Options options;
     options.offscreen = true;
-    testing_support::GameHarness harness(options);
+    return options;
+}
+
+// Every dot lifted above its cell and falling back onto it.
+void dropAll(const std::vector<GameDotSprite*>& dots) {
+    for (GameDotSprite* dot : dots) {
+        const float y = cellY(dot->getRowIndex() * 6);
+        dot->setPositionY(y + kFallHeight);
+        dot->fallToRow(y);
+    }
+}
+
+void BM_BoardWhileDotsFall(benchmark::State& state) {
+    testing_support::GameHarness harness(offscreenFrame());
     harness.run(StartLayer::scene());
     std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
     engine::Director& director = engine::Director::instance();
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFallFrames == 0)
-            for (GameDotSprite* dot : dots) {
-                const float y = cellY(dot->getRowIndex() * 6);
-                dot->setPositionY(y + kFallHeight);
-                dot->fallToRow(y);
-            }
+            dropAll(dots);
         director.mainLoop(1.0 / 60);
     }
     state.counters["dots"] = double(dots.size());
 }
 BENCHMARK(BM_BoardWhileDotsFall)->Unit(benchmark::kMicrosecond);
+
+// A chain's "+N" label rises for 1 s, the tip line drops in over 0.5 s.
+constexpr int kChainLabelFrames = 60;
+constexpr int kTipFrames = 30;
+constexpr engine::Point kTimeLabelPosition{217, 900};
+
+// The same play screen at its busiest: the 36 dots falling, a chain's label rising from a dot
+// (its points reaching the score label), the tip line sliding in, and the clock label showing a
+// new number in every frame, the worst of its once-a-second change. The round's own clock is
+// stopped so that it never ends the round under the measurement.
+void BM_BusiestRoundFrame(benchmark::State& state) {
+    testing_support::GameHarness harness(offscreenFrame());
+    harness.run(StartLayer::scene());
+    GameScene* game = harness.findAll<GameScene>().front();
+    game->unschedule(&GameScene::gameTiming);
+    engine::Label* clock = nullptr;
+    for (engine::Label* label : harness.findAll<engine::Label>())
+        if (label->getPosition() == kTimeLabelPosition)
+            clock = label;
+    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
+    if (!clock || dots.size() != 36) {
+        state.SkipWithError("the play screen has no clock label or no full board");
+        return;
+    }
+    engine::Director& director = engine::Director::instance();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % kFallFrames == 0)
+            dropAll(dots);
+        if (frame % kChainLabelFrames == 0)
+            game->getGameArea()->addScore(4, 0, dots[std::size_t(frame / kChainLabelFrames) % 36]);
+        if (frame % kTipFrames == 0)
+            game->showTopTipsLabel("Time added for 5 seconds!", false);
+        clock->setString(std::to_string(60 - frame % 60));
+        ++frame;
+        director.mainLoop(1.0 / 60);
+    }
+    state.counters["dots"] = double(dots.size());
+}
+BENCHMARK(BM_BusiestRoundFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor for the same picture: the opaque background copied in the frame's own layout over
 // the whole frame (no clear, no blend) and the 36 dots blended at their places by SDL's software

@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -56,8 +57,8 @@ void BuyDotLayer::showBuyDotLayer(int kind) {
 
 void BuyDotLayer::onEnter() {
     engine::Layer::onEnter();
-    dotCount = DBUtil::getDotCount();
-    collectAwardDots();
+    if (readDotCount())
+        collectAwardDots();
     schedule(&BuyDotLayer::updateDotsCountLogic, kAwardPollSeconds);
     createComponent();
     CrossUtil::dismissAds();
@@ -107,11 +108,26 @@ void BuyDotLayer::showDotCount() {
     if (!balance)
         return;
     char text[64];
-    std::snprintf(text, sizeof text, "You have - %d dots", dotCount);
+    if (isDotCountRead)
+        std::snprintf(text, sizeof text, "You have - %d dots", dotCount);
+    else
+        std::snprintf(text, sizeof text, "You have - ? dots");
     balance->setString(text);
 }
 
+bool BuyDotLayer::readDotCount() {
+    const std::optional<int> balance = DotBalance::read();
+    if (!balance)
+        return false;
+    dotCount = *balance;
+    isDotCountRead = true;
+    return true;
+}
+
 bool BuyDotLayer::collectAwardDots() {
+    // Added to a balance never read, an award would be written over the stored one.
+    if (!isDotCountRead)
+        return false;
     const AwardedDots::Award award = AwardedDots::fetch();
     if (award.dots <= 0)
         return false;
@@ -129,7 +145,9 @@ bool BuyDotLayer::collectAwardDots() {
 }
 
 void BuyDotLayer::updateDotsCountLogic(float /*dt*/) {
-    if (collectAwardDots())
+    // A balance that could not be read on entering is tried again, then the awards collected.
+    const bool readNow = !isDotCountRead && readDotCount();
+    if (collectAwardDots() || readNow)
         showDotCount();
 }
 
@@ -137,6 +155,12 @@ void BuyDotLayer::buyButtonClickedCallback() {
     // Only the six props are sold; the panel of any other kind merely shows an offer.
     if (!PropOffers::isOnSale(propKind))
         return;
+    // Without the balance nothing can be charged, and too few dots is not what the player has.
+    if (!isDotCountRead && !readDotCount()) {
+        KdLog("%s     %s", "BuyDotLayer",
+              "[buyButtonClickedCallback] the balance cannot be read; nothing was bought");
+        return;
+    }
     const int price = PropOffers::offerFor(propKind).price;
     if (dotCount < price) {
         if (engine::Node* playScreen = getParent())

@@ -6,8 +6,9 @@
 // The panel where the player buys packs of one prop kind with dots: the prop's picture, a buy
 // button with the offer, a done button and the balance. It also collects the dots the host has
 // awarded, on entering the stage and every 3 s while it is there. Each change of the balance is
-// written to the database before it counts; the play screen hears of each purchase (the kind)
-// and of the panel closing (−1) and credits the props itself.
+// written to the database before it counts, and a balance that cannot be read is never taken for
+// 0 (shown as "?", read again on each poll and buy press); the play screen hears of each purchase
+// (the kind) and of the panel closing (−1) and credits the props itself.
 class BuyDotLayer : public engine::Layer {
 public:
     static constexpr int kDotCountLabelTag = 0;
@@ -43,7 +44,10 @@ private:
     void createDotCountLabel();
     void createDesSprite(int kind);
 
+    // Takes the balance from the database; false (logged) when it cannot be read.
+    bool readDotCount();
     // Credits what the host has newly awarded once the new balance is on disk; true when it did.
+    // Nothing while the balance has not been read.
     bool collectAwardDots();
     void showDotCount();
 
@@ -51,4 +55,6 @@ private:
     int dotCount = 0;
     void* buyPropTarget = nullptr;
     engine::Listener<int> buyPropCallback;
+    // Until the balance has been read, it shows as "?" and nothing is charged or credited.
+    bool isDotCountRead = false;
 };

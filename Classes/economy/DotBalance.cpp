@@ -1,5 +1,6 @@
 #include "Classes/economy/DotBalance.h"
 
+#include "Classes/kit/KdLog.h"
 #include "Classes/services/DBUtil.h"
 
 #include <sqlite3.h>
@@ -7,6 +8,15 @@
 #include <cstdio>
 
 namespace DotBalance {
+
+std::optional<int> read() {
+    const int dotCount = DBUtil::getDotCount();
+    if (DBUtil::result == SQLITE_OK)
+        return dotCount;
+    KdLog("%s     [read] the balance cannot be read, 错误码:%d ，错误原因:%s", "DotBalance",
+          DBUtil::result, DBUtil::errMsg.c_str());
+    return std::nullopt;
+}
 
 bool write(int dotCount) {
     char sql[64];

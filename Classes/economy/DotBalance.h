@@ -1,7 +1,12 @@
 #pragma once
 
-// The player's dot balance in the database, written on the play screen's connection.
+#include <optional>
+
+// The player's dot balance in the database, read and written on the play screen's connection.
 namespace DotBalance {
+
+// The balance on disk; nothing (logged) when it cannot be read, which is not a balance of 0.
+std::optional<int> read();
 
 // Writes the balance; false (logged by DBUtil) when the file did not take it.
 bool write(int dotCount);

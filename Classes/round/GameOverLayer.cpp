@@ -1,6 +1,7 @@
 #include "Classes/round/GameOverLayer.h"
 
 #include "Classes/app/StartLayer.h"
+#include "Classes/economy/DotBalance.h"
 #include "Classes/kit/KdTiledButton.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/services/AudioConfigUtil.h"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -144,7 +146,11 @@ void GameOverLayer::createBackButton() {
 void GameOverLayer::createUserDotsLabel() {
     DBUtil::openSqlite();
     char text[64];
-    std::snprintf(text, sizeof text, "You  have  %d  dots", DBUtil::getDotCount());
+    // A balance that cannot be read is not shown as 0 dots.
+    if (const std::optional<int> balance = DotBalance::read())
+        std::snprintf(text, sizeof text, "You  have  %d  dots", *balance);
+    else
+        std::snprintf(text, sizeof text, "You  have  ?  dots");
     engine::Label* label = engine::Label::create(text, "Arail", kLabelFontSize);
     label->setPosition(320, 786);
     label->setAnchorPoint({0.5f, 0.5f});

@@ -1,4 +1,6 @@
 // The purchase panel opened from the play screen, and the props it sells credited to the counts.
+#include "Classes/board/BoardStatus.h"
+#include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/PropKind.h"
 #include "Classes/economy/BuyDotLayer.h"
 #include "Classes/round/GameScene.h"
@@ -23,6 +25,11 @@ void GameScene::buyDotsCallback() {
 void GameScene::showBuyDotLayer(int kind) {
     // Hidden, the board takes no touch, and one under way is dropped.
     freezeBoard();
+    // The selection tip goes with the panel, and so does the tool it told of: after the panel a
+    // tap on the board must not spend a prop the player no longer sees armed (nor the other one,
+    // when the panel was opened by the other eliminate button).
+    if (gameArea && gameArea->getStatus() != BoardStatus::kNormalPlay)
+        gameArea->dismissSelecteDotState();
     if (engine::Node* open = getChildByTag(kBuyDotLayerTag))
         removeChild(open, true);
     isPaused = true;

@@ -1,12 +1,12 @@
 // The round itself: the classic clock, the arcade move counter, the score and the round's end.
 #include "Classes/board/GameAreaLayer.h"
+#include "Classes/economy/DotBalance.h"
 #include "Classes/round/GameOverLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/CrossUtil.h"
-#include "Classes/services/DBUtil.h"
 
-#include <cstdio>
+#include <optional>
 
 namespace {
 constexpr float kClockTickSeconds = 1.0f;
@@ -56,10 +56,10 @@ void GameScene::scoreAddedCallback(int points) {
 
 void GameScene::gameOver() {
     isPaused = true;
-    char statement[64];
-    std::snprintf(statement, sizeof statement, "update dot_info set dot_count='%d'",
-                  DBUtil::getDotCount() + score);
-    DBUtil::updateData(statement);
+    // Added to a balance that could not be read, the round's dots would overwrite the stored
+    // balance with less; they are not credited then (the failed read is logged).
+    if (const std::optional<int> balance = DotBalance::read())
+        DotBalance::write(*balance + score);
     // The clock and any pending dismissal of a tip: nothing of this round runs on.
     unscheduleAllSelectors();
     if (gameArea) {

@@ -129,9 +129,10 @@ bool checkTable(const std::string& name, bool& exists) {
     return false;
 }
 
+// A count that cannot be read reads 0; `result` tells it from a stored 0.
 int readDotInfo(const char* sql) {
     int value = 0;
-    query(sql, loadDotCount, &value);
+    result = execute(sql, loadDotCount, &value);
     return value;
 }
 

@@ -54,7 +54,8 @@ int getDataCount(const std::string& sql);
 // Appends the mode's ten best rows, best first (mode 0 classic, any other arcade); the list is
 // not cleared and its owner deletes the rows.
 void getScoreDataInfo(int mode, std::vector<ScoreInfo*>& list);
-// Each reads one count of the dot_info row; 0 when it cannot be read.
+// Each reads one count of the dot_info row and stores the read's code in `result`; 0 when it
+// cannot be read.
 int getDotCount();
 int getStopTimePropCount();
 int getMoveCountAddPropCount();

@@ -223,7 +223,7 @@ TEST(GameOverLayer, ADatabaseThatCannotBeOpenedShowsNothingListedAndReadsNoRowIt
     ASSERT_NE(f.panel(), nullptr);
     const int score = GameOverFixture::plannedScore(GameMode::kClassic, kChainDots);
     EXPECT_EQ(f.panelText({435, 685}), std::to_string(score));
-    EXPECT_EQ(f.panelText({320, 786}), "You  have  0  dots");
+    EXPECT_EQ(f.panelText({320, 786}), "You  have  ?  dots") << "an unread balance is not 0";
     EXPECT_EQ(f.panelLabel(nameAt(0)), nullptr);
     EXPECT_EQ(f.submissions(),
               std::vector<std::string>{"submitScore(0," + std::to_string(score) + ")"});

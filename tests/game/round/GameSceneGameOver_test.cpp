@@ -13,6 +13,7 @@
 #include "tests/game/round/GameOverFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace round_testing;
 
@@ -34,6 +35,24 @@ TEST(GameSceneGameOver, TheRoundsPointsAreCreditedBeforeThePanelReadsTheBalance)
         EXPECT_EQ(f.panelText({320, 786}), "You  have  " + std::to_string(500 + score) + "  dots");
         EXPECT_EQ(f.effectCount("ic_gameover"), 1);
     }
+}
+
+// Another writer holding the file as the clock runs out: the balance cannot be read, so the
+// round's dots are not added to a balance of 0 and written over the stored one, and the panel
+// does not tell the player they have 0 dots.
+TEST(GameSceneGameOver, ABalanceLockedAwayAsTheRoundEndsIsKeptAndNotShownAsZero) {
+    GameOverFixture f(GameMode::kClassic);
+    f.setDotCountOnDisk(500);
+    f.chain({{0, 0}, {0, 1}, {0, 2}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DBUtil::sqliteFullPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    f.harness.advance(61.0f);
+    ASSERT_NE(f.panel(), nullptr);
+    EXPECT_EQ(f.panelText({320, 786}), "You  have  ?  dots");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(f.dotCountOnDisk(), 500);
 }
 
 TEST(GameSceneGameOver, NothingOfThePlayScreenBeneathThePanelReacts) {

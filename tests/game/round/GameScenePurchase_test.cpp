@@ -3,6 +3,7 @@
 // the board playing no part while the panel is open.
 #include "Classes/board/BoardStatus.h"
 #include "Classes/board/GameAreaLayer.h"
+#include "Classes/board/GameDotSprite.h"
 #include "Classes/board/PropKind.h"
 #include "Classes/economy/BuyDotLayer.h"
 #include "Classes/economy/PropOffers.h"
@@ -240,6 +241,54 @@ TEST(GameScenePurchase, TheHiddenBoardTakesNoPlayWhileThePanelIsOpen) {
     f.harness.advance(1.0f);
     EXPECT_EQ(storedCount(kEliminateOneDotSpot.column), 3);
     EXPECT_EQ(f.scoreText(), "0");
+}
+
+int dotsWithRings(const RoundFixture& f) {
+    int ringed = 0;
+    for (const engine::RefPtr<GameDotSprite>& dot : f.game->getGameArea()->getDots())
+        ringed += dot && dot->getChildrenCount() > 0 ? 1 : 0;
+    return ringed;
+}
+
+// A tool armed when a purchase panel opens is put away with its tip: after done the board is in
+// plain play, without rings, and a tap spends nothing.
+TEST(GameScenePurchase, APanelOpenedWhileAToolIsArmedPutsTheToolAway) {
+    const struct {
+        const char* name;
+        PropSpot armedBy;
+        PropSpot opener;
+    } cases[] = {
+        {"the other eliminate button, none left", kEliminateOneColorSpot, kEliminateOneDotSpot},
+        {"the buy-dots button", kEliminateOneDotSpot, kBuyDotsSpot},
+    };
+    for (const auto& c : cases) {
+        RoundFixture f(GameMode::kClassic);
+        const std::string opener = c.opener.column;
+        reopen(f, GameMode::kClassic,
+               std::string("update dot_info set dot_count=10000, ") + c.armedBy.column + "=3" +
+                   (opener == "dot_count" ? "" : ", " + opener + "=0"));
+        tapProp(f, c.armedBy);
+        f.harness.frame();
+        ASSERT_NE(f.game->getGameArea()->getStatus(), BoardStatus::kNormalPlay) << c.name;
+        ASSERT_EQ(dotsWithRings(f), 36) << c.name;
+
+        tapProp(f, c.opener);
+        f.harness.advance(0.5f);
+        ASSERT_NE(purchasePanel(f), nullptr) << c.name;
+        tapDone(f);
+        f.harness.advance(0.5f);
+        ASSERT_EQ(purchasePanel(f), nullptr) << c.name;
+        EXPECT_EQ(f.game->getGameArea()->getStatus(), BoardStatus::kNormalPlay) << c.name;
+        EXPECT_EQ(dotsWithRings(f), 0) << c.name;
+        EXPECT_EQ(tipText(f), "") << c.name;
+
+        f.harness.touchDown(0, board_testing::BoardFixture::centre(2, 2));
+        f.harness.frame();
+        f.harness.touchUp(0, board_testing::BoardFixture::centre(2, 2));
+        f.harness.advance(1.0f);
+        EXPECT_EQ(storedCount(c.armedBy.column), 3) << c.name << ": nothing spent";
+        EXPECT_EQ(f.scoreText(), "0") << c.name;
+    }
 }
 
 TEST(GameScenePurchase, AnEndedRoundTakesNoPropsAndOpensNoPanel) {

@@ -1,6 +1,7 @@
 // Runs the real hue-chain program on a replayed chain and looks at its screenshots: the board
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
-// after the chain has been removed and refilled.
+// after the chain has been removed and refilled. Whole rounds of either mode play to their end.
+#include "Classes/board/BoardTables.h"
 #include "tests/host/desktop/smoke/Picture.h"
 #include "tests/host/desktop/smoke/ProgramRun.h"
 
@@ -24,6 +25,12 @@ bool inWindow = false;
 constexpr int kSize = 6;
 constexpr int kColors = 5;
 constexpr int kFrameHeight = 960;
+// The first frame at which the play screen stands ready for touches, once the first scene has
+// loaded everything and handed over.
+constexpr int kRoundOpensAtFrame = 40;
+constexpr double kFramesPerSecond = 60;
+// A chain's drag takes a few frames; the next one starts once its dots have landed.
+constexpr int kFramesPerChain = 60;
 // Sum of the three channels' differences; dots are far apart, renderers a few steps.
 constexpr int kSameColor = 60;
 
@@ -43,6 +50,96 @@ Board firstBoard() {
     for (int i = 0; i < kSize * kSize; ++i)
         board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColors);
     return board;
+}
+
+// The board as the round changes it: each of the 36 slots holds a dot's cell and colour, drawn
+// from a copy of the game's generator (the same sequence as the unseeded lrand48, so a model can
+// be copied to try a chain). The first board fills the slots row by row from the bottom left. A
+// chain's dots leave their slots; column by column from the left, the survivors above fall onto
+// the freed cells, and new dots take the freed slots in slot order and fill the column's top rows
+// from below.
+class BoardModel {
+public:
+    BoardModel() {
+        for (int slot = 0; slot < kSize * kSize; ++slot)
+            slots_[std::size_t(slot)] = {slot / kSize, slot % kSize, nextColor()};
+    }
+
+    Board colors() const {
+        Board board{};
+        for (const Slot& slot : slots_)
+            board[std::size_t(slot.row)][std::size_t(slot.column)] = slot.color;
+        return board;
+    }
+
+    void remove(const std::vector<Cell>& chain) {
+        std::array<bool, kSize * kSize> removed{};
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            for (const Cell& cell : chain)
+                removed[i] =
+                    removed[i] || (slots_[i].row == cell.row && slots_[i].column == cell.column);
+        for (int column = 0; column < kSize; ++column) {
+            std::vector<int> removedRows;
+            for (std::size_t i = 0; i < slots_.size(); ++i)
+                if (removed[i] && slots_[i].column == column)
+                    removedRows.push_back(slots_[i].row);
+            for (std::size_t i = 0; i < slots_.size(); ++i) {
+                if (removed[i] || slots_[i].column != column)
+                    continue;
+                int below = 0;
+                for (int row : removedRows)
+                    below += row < slots_[i].row ? 1 : 0;
+                slots_[i].row -= below;
+            }
+            int refilled = 0;
+            for (std::size_t i = 0; i < slots_.size(); ++i)
+                if (removed[i] && slots_[i].column == column)
+                    slots_[i] = {kSize - int(removedRows.size()) + refilled++, column, nextColor()};
+        }
+    }
+
+private:
+    struct Slot {
+        int row;
+        int column;
+        int color;
+    };
+
+    int nextColor() { return int(nrand48(generator_.data()) % kColors); }
+
+    std::array<Slot, kSize * kSize> slots_{};
+    std::array<unsigned short, 3> generator_{};
+};
+
+// Every two neighbours of one colour, from the bottom left: each dot with the one on its right,
+// then with the one above.
+std::vector<std::vector<Cell>> pairsOf(const Board& board) {
+    std::vector<std::vector<Cell>> pairs;
+    for (int row = 0; row < kSize; ++row)
+        for (int column = 0; column < kSize; ++column) {
+            const int color = board[std::size_t(row)][std::size_t(column)];
+            if (column + 1 < kSize && board[std::size_t(row)][std::size_t(column + 1)] == color)
+                pairs.push_back({{row, column}, {row, column + 1}});
+            if (row + 1 < kSize && board[std::size_t(row + 1)][std::size_t(column)] == color)
+                pairs.push_back({{row, column}, {row + 1, column}});
+        }
+    return pairs;
+}
+
+// `moves` chains of two, each through the board the one before leaves; a board can be left
+// without two neighbours of one colour, so a pair that leads there is given up for the next.
+bool planChains(const BoardModel& board, int moves, std::vector<std::vector<Cell>>& plan) {
+    if (moves == 0)
+        return true;
+    for (const std::vector<Cell>& pair : pairsOf(board.colors())) {
+        BoardModel after = board;
+        after.remove(pair);
+        plan.push_back(pair);
+        if (planChains(after, moves - 1, plan))
+            return true;
+        plan.pop_back();
+    }
+    return false;
 }
 
 // The longest run of one colour along a row or a column.
@@ -122,10 +219,10 @@ int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors,
     return nearest;
 }
 
-std::string replayFor(const std::vector<Cell>& chain) {
+// The replay lines of a chain whose finger goes down at `frame`.
+std::string chainLines(const std::vector<Cell>& chain, int frame) {
     std::ostringstream replay;
     replay << "# a straight chain of " << chain.size() << " dots\n";
-    int frame = 40;
     replay << "frame " << frame << " down 0 " << centreX(chain[0].column) << " "
            << centreY(chain[0].row) << "\n";
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -137,6 +234,15 @@ std::string replayFor(const std::vector<Cell>& chain) {
     replay << "frame " << frame << " up 0 " << centreX(chain.back().column) << " "
            << centreY(chain.back().row) << "\n";
     return replay.str();
+}
+
+std::string replayFor(const std::vector<Cell>& chain) {
+    return chainLines(chain, kRoundOpensAtFrame);
+}
+
+// A moment `seconds` after the round has opened, on the program's clock.
+std::string secondsIntoRound(double seconds) {
+    return std::to_string(kRoundOpensAtFrame / kFramesPerSecond + seconds);
 }
 
 std::string withoutComments(const std::string& text) {
@@ -287,7 +393,8 @@ TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
     const std::string end = dir + "/end.png";
     std::string log;
     ASSERT_EQ(runProgram("--fixed-step --size 640x960 --mode classic --data-dir '" + dir +
-                             "/data' --replay '" + replay + "' --screenshot '" + end + "' --at 62",
+                             "/data' --replay '" + replay + "' --screenshot '" + end + "' --at " +
+                             secondsIntoRound(61.4),
                          log),
               0)
         << log;
@@ -301,6 +408,58 @@ TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
     EXPECT_EQ(scores[0][1], "Player");
     EXPECT_EQ(query(database, "select dot_count from dot_info"),
               (std::vector<std::vector<std::string>>{{std::to_string(1000 + score)}}));
+}
+
+// A whole arcade round in the real program: thirty chains, each through the board the last one
+// left, and the round ends on the thirtieth. Every chain's points, the last one's too, are in the
+// recorded score and the balance.
+TEST_F(DesktopSmoke, AnArcadeRoundEndsOnItsThirtiethChainWithEveryChainsPoints) {
+    if (inWindow)
+        GTEST_SKIP() << "the replay is timed by frames, which a window paces in real time";
+    constexpr int kMoves = 30;
+    ASSERT_EQ(BoardModel().colors(), firstBoard());
+    std::vector<std::vector<Cell>> plan;
+    ASSERT_TRUE(planChains(BoardModel(), kMoves, plan));
+    std::string replay = "# thirty chains, each through the board the one before left\n";
+    int points = 0;
+    int frame = kRoundOpensAtFrame;
+    for (const std::vector<Cell>& chain : plan) {
+        replay += chainLines(chain, frame);
+        points += BoardTables::pointsForDots(int(chain.size()));
+        frame += kFramesPerChain;
+    }
+    const std::string replayPath = dir + "/arcade.txt";
+    std::ofstream(replayPath) << replay;
+    const std::string database = dir + "/data/databases/_info.bin";
+    fs::create_directories(dir + "/data/databases");
+    fs::copy_file(HUE_STARTER_DATABASE, database);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "delete from arcade_best_score", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    // The end panel has bounced to full size a second and a half after the last chain.
+    const std::string end = dir + "/end.png";
+    std::string log;
+    ASSERT_EQ(runProgram("--fixed-step --size 640x960 --mode arcade --data-dir '" + dir +
+                             "/data' --replay '" + replayPath + "' --screenshot '" + end +
+                             "' --at " + std::to_string(frame / kFramesPerSecond + 1.5),
+                         log),
+              0)
+        << log;
+    keep(end, "desktop-smoke-headless-arcade-end.png");
+    ASSERT_TRUE(Picture::load(end)) << log;
+
+    EXPECT_EQ(query(database, "select best_score, player from arcade_best_score"),
+              (std::vector<std::vector<std::string>>{{std::to_string(points), "Player"}}))
+        << log;
+    EXPECT_EQ(
+        query(database, "select count(*) from best_score where player = 'Player'"),
+        query(HUE_STARTER_DATABASE, "select count(*) from best_score where player = 'Player'"))
+        << "the classic table is left alone";
+    EXPECT_EQ(query(database, "select dot_count from dot_info"),
+              (std::vector<std::vector<std::string>>{{std::to_string(1000 + points)}}));
 }
 
 TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
