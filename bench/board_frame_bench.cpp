@@ -3,7 +3,7 @@
 // bench/frame_time.sh runs both and gives their ratio.
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/board/GameDotSprite.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/director/Director.h"
@@ -34,9 +34,10 @@ void BM_BoardWhileDotsFall(benchmark::State& state) {
     testing_support::GameHarness::Options options;
     options.offscreen = true;
     testing_support::GameHarness harness(options);
-    harness.run(StartLayer::scene());
-    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
     engine::Director& director = engine::Director::instance();
+    director.setWaitsForTextureLoads(true);
+    harness.run(SplashScene::scene(HandOverScreen::ClassicRound));
+    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFallFrames == 0)

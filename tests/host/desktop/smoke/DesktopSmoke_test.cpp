@@ -26,6 +26,14 @@ constexpr int kColors = 5;
 constexpr int kFrameHeight = 960;
 // Sum of the three channels' differences; dots are far apart, renderers a few steps.
 constexpr int kSameColor = 60;
+// With --fixed-step the splash's pictures are all in by the first frame, which shows the home
+// menu. Its classic button works once the fly-in is over (1.3 s); tapped at this frame, the
+// button's fly-out (0.3 s) and the fade into the round (0.3 s) are over by kRoundFrame.
+constexpr int kClassicTapFrame = 100;
+constexpr float kClassicButtonX = 320;
+constexpr float kClassicButtonY = 487;
+// The frames before a round's own first one when it is opened from the home menu.
+constexpr int kRoundFrame = 140;
 
 using Board = std::array<std::array<int, kSize>, kSize>; // [row][column], row 0 at the bottom
 struct Cell {
@@ -122,10 +130,22 @@ int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors,
     return nearest;
 }
 
-std::string replayFor(const std::vector<Cell>& chain) {
+// The classic button tapped on the home menu.
+std::string classicTap() {
+    std::ostringstream replay;
+    replay << "# the classic round from the home menu\n";
+    replay << "frame " << kClassicTapFrame << " down 0 " << kClassicButtonX << " "
+           << kClassicButtonY << "\n";
+    replay << "frame " << kClassicTapFrame + 2 << " up 0 " << kClassicButtonX << " "
+           << kClassicButtonY << "\n";
+    return replay.str();
+}
+
+// The chain drawn 40 frames into a round that opened `roundFrame` frames into the run.
+std::string replayFor(const std::vector<Cell>& chain, int roundFrame) {
     std::ostringstream replay;
     replay << "# a straight chain of " << chain.size() << " dots\n";
-    int frame = 40;
+    int frame = roundFrame + 40;
     replay << "frame " << frame << " down 0 " << centreX(chain[0].column) << " "
            << centreY(chain[0].row) << "\n";
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -221,7 +241,10 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     const std::vector<Cell> chain = longestStraightRun(board);
     ASSERT_GE(chain.size(), 2u) << "the first board has no two neighbours of one colour";
     const std::string replay = dir + "/chain.txt";
-    std::ofstream(replay) << replayFor(chain);
+    std::ofstream(replay) << classicTap() << replayFor(chain, kRoundFrame);
+    // In seconds of the run: half a second into the round, and two and a half.
+    const std::string beforeAt = std::to_string(double(kRoundFrame) / 60 + 0.5);
+    const std::string afterAt = std::to_string(double(kRoundFrame) / 60 + 2.5);
 
     const std::string before = dir + "/before.png";
     const std::string after = dir + "/after.png";
@@ -229,8 +252,8 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     std::string log;
     const int status =
         runProgram("--fixed-step --size 640x960 --data-dir '" + dir + "/data' --replay '" + replay +
-                       "' --record '" + record + "' --screenshot '" + before +
-                       "' --at 0.5 --screenshot '" + after + "' --at 2.5",
+                       "' --record '" + record + "' --screenshot '" + before + "' --at " +
+                       beforeAt + " --screenshot '" + after + "' --at " + afterAt,
                    log);
     ASSERT_EQ(status, 0) << log;
     EXPECT_EQ(withoutComments(readWholeFile(record)), withoutComments(readWholeFile(replay)))
@@ -275,7 +298,8 @@ TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
     const std::vector<Cell> chain = longestStraightRun(firstBoard());
     ASSERT_GE(chain.size(), 2u);
     const std::string replay = dir + "/round.txt";
-    std::ofstream(replay) << replayFor(chain);
+    // --mode opens the round straight after the splash, in the first frame.
+    std::ofstream(replay) << replayFor(chain, 0);
     const std::string database = dir + "/data/databases/_info.bin";
     fs::create_directories(dir + "/data/databases");
     fs::copy_file(HUE_STARTER_DATABASE, database);
@@ -306,7 +330,7 @@ TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
 TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
     const std::string shot = dir + "/square.png";
     std::string log;
-    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --data-dir '" + dir +
+    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --mode classic --data-dir '" + dir +
                              "/data' --screenshot '" + shot + "' --at 0.2",
                          log),
               0)
