@@ -351,6 +351,39 @@ TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
         }
 }
 
+// With a fixed step every frame waits for the splash's pictures, so the home menu comes at the
+// same frame whatever the machine's decode speed: its fly-in is caught at the same point each run.
+TEST_F(DesktopSmoke, WithAFixedStepTheHomeMenuFliesInAlikeInEveryRun) {
+    std::vector<Picture> shots;
+    for (int run = 0; run < 2; ++run) {
+        const std::string shot = dir + "/fly-in-" + std::to_string(run) + ".png";
+        std::string log;
+        ASSERT_EQ(runProgram("--fixed-step --size 640x960 --data-dir '" + dir + "/data-" +
+                                 std::to_string(run) + "' --screenshot '" + shot + "' --at 0.6",
+                             log),
+                  0)
+            << log;
+        std::optional<Picture> picture = Picture::load(shot);
+        ASSERT_TRUE(picture) << log;
+        shots.push_back(std::move(*picture));
+        if (run == 0)
+            keep(shot, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") +
+                           "-home-fly-in.png");
+    }
+    EXPECT_TRUE(shots[0].rgba == shots[1].rgba) << "the two runs showed different frames";
+    const std::optional<Picture> splash =
+        Picture::load(std::string(HUE_RESOURCES_DIR) + "/images/ic_splash_bg.jpg");
+    ASSERT_TRUE(splash);
+    ASSERT_EQ(splash->width, 640);
+    int unlike = 0;
+    for (int y = 40; y < 960; y += 80)
+        for (int x = 40; x < 640; x += 80)
+            unlike +=
+                Picture::distance(shots[0].around(x, y, 2), splash->around(x, y, 2)) > kSameColor;
+    // The logo and the buttons on their way in cover a fifth of the samples.
+    EXPECT_GT(unlike, 8) << "still the splash screen";
+}
+
 TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     std::string log;
     EXPECT_EQ(runProgram("--help", log), 0);
