@@ -13,7 +13,8 @@ namespace testing_support {
 // background decodes finish. A file decoded at once, or a background decode not held, is decoded
 // by the decoder it replaced before the call returns; a held background decode finishes only when
 // released (or failed), in the order asked for. Looking a held picture up by name would wait for
-// it for ever: release it first.
+// it for ever: release it first. Make it after the harness, whose decoder it borrows, so that it
+// goes first.
 class HeldImageDecoder : public engine::platform::ImageDecoder {
 public:
     // Holds every background decode.
