@@ -19,6 +19,10 @@
 #include "engine/scene/Sprite.h"
 
 namespace {
+// What `nextScreen` holds.
+constexpr int kClassicScreen = 1;
+constexpr int kArcadeScreen = 2;
+constexpr int kSettingsScreen = 4;
 constexpr int kButtonTouchPriority = -128;
 constexpr float kFlyInDelaySeconds = 0.3f;
 constexpr float kFlyInSeconds = 1.0f;

@@ -17,11 +17,6 @@ class Sprite;
 // works while they move. The back key ends the game.
 class HomeLayer : public engine::Layer {
 public:
-    // What `nextScreen` holds.
-    static constexpr int kClassicScreen = 1;
-    static constexpr int kArcadeScreen = 2;
-    static constexpr int kSettingsScreen = 4;
-
     // A new scene holding a new home menu.
     static engine::Scene* scene();
     static HomeLayer* create();
@@ -60,8 +55,6 @@ public:
     void leaderboardButtonCallback();
     void settingsCallback();
 
-    int getNextScreen() const { return nextScreen; }
-
 private:
     HomeLayer() = default;
 
@@ -71,7 +64,8 @@ private:
     // The scene of the screen `nextScreen` names.
     engine::Scene* nextScene() const;
 
-    int nextScreen = kClassicScreen;
+    // The screen the fly-out ends in: 1 a classic round, 2 an arcade round, 4 the settings.
+    int nextScreen = 1;
     KdTiledButton* classicButton = nullptr;
     KdTiledButton* arcadeButton = nullptr;
     KdTiledButton* leaderboardButton = nullptr;

@@ -56,7 +56,6 @@ public:
     // with fixed steps lands on the same screens every run). Off: a frame delivers the loads
     // that happen to be done.
     void setWaitsForTextureLoads(bool waits) { waitsForTextureLoads_ = waits; }
-    bool isWaitingForTextureLoads() const { return waitsForTextureLoads_; }
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }
     // Ends the game: the running scene leaves the stage and the host is asked to quit.
