@@ -4,7 +4,7 @@
 // falling board what else moves on the play screen at its busiest.
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
 #include "Classes/round/GameScene.h"
@@ -40,6 +40,12 @@ testing_support::GameHarness::Options offscreenFrame() {
     return options;
 }
 
+// The splash's loading, all of it delivered at once, hands over to a classic round.
+void openClassicRound(testing_support::GameHarness& harness) {
+    engine::Director::instance().setWaitsForTextureLoads(true);
+    harness.run(SplashScene::scene(HandOverScreen::ClassicRound));
+}
+
 // Every dot lifted above its cell and falling back onto it.
 void dropAll(const std::vector<GameDotSprite*>& dots) {
     for (GameDotSprite* dot : dots) {
@@ -51,9 +57,9 @@ void dropAll(const std::vector<GameDotSprite*>& dots) {
 
 void BM_BoardWhileDotsFall(benchmark::State& state) {
     testing_support::GameHarness harness(offscreenFrame());
-    harness.run(StartLayer::scene());
-    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
+    openClassicRound(harness);
     engine::Director& director = engine::Director::instance();
+    std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFallFrames == 0)
@@ -75,7 +81,7 @@ constexpr engine::Point kTimeLabelPosition{217, 900};
 // stopped so that it never ends the round under the measurement.
 void BM_BusiestRoundFrame(benchmark::State& state) {
     testing_support::GameHarness harness(offscreenFrame());
-    harness.run(StartLayer::scene());
+    openClassicRound(harness);
     GameScene* game = harness.findAll<GameScene>().front();
     game->unschedule(&GameScene::gameTiming);
     engine::Label* clock = nullptr;

@@ -3,11 +3,12 @@
 // end panel built, the score recorded and the table read back, each write synced to the disk of
 // the harness's temporary folder. Only the release itself is timed; the 29 chains before it are
 // played untimed on a board of one colour.
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/board/DotRandom.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/DBUtil.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/SqliteFile.h"
@@ -48,8 +49,9 @@ void BM_LastChainReleaseToRecordedRow(benchmark::State& state) {
     DotRandom::setSource([] { return 0L; });
     {
         testing_support::GameHarness harness;
-        // The first screen loads the pictures and places the database.
-        harness.run(StartLayer::scene(GameMode::kArcade));
+        // The splash loads the pictures and places the database, then hands over to the round.
+        engine::Director::instance().setWaitsForTextureLoads(true);
+        harness.run(SplashScene::scene(HandOverScreen::ArcadeRound));
         harness.advance(kSettleSeconds);
         const testing_support::SqliteFile file(DBUtil::sqliteFullPath);
         for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "Classes/app/GameApplication.h"
 
 #include "Classes/app/DesignSize.h"
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "engine/director/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +13,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::instance().setSearchPaths({"images"});
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
-    director.runWithScene(StartLayer::scene(firstRoundMode));
+    director.runWithScene(SplashScene::scene(handOverScreen));
     return true;
 }
 

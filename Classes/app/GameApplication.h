@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/round/GameMode.h"
+#include "Classes/app/HandOverScreen.h"
 #include "engine/platform/Application.h"
 
 // The game's application object: configures the director and the display once the host has
@@ -8,12 +8,14 @@
 // the app goes to the background and comes back. Exactly one exists per process.
 class GameApplication : private engine::Application {
 public:
-    // Until the home menu exists the first screen opens a round of `roundMode` (GameMode).
-    explicit GameApplication(int roundMode = GameMode::kClassic) : firstRoundMode(roundMode) {}
+    // The splash screen hands over to `handOver`: the home menu unless the host asks for
+    // another screen.
+    explicit GameApplication(HandOverScreen handOver = HandOverScreen::Home)
+        : handOverScreen(handOver) {}
     ~GameApplication() override = default;
 
     // The design area 640 × 960 stretched over the screen, the search path "images", no frame
-    // statistics, 60 frames a second, and the first screen running. Always true.
+    // statistics, 60 frames a second, and the splash screen running. Always true.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop; nothing else.
     void applicationDidEnterBackground() override;
@@ -21,5 +23,5 @@ public:
     void applicationWillEnterForeground() override;
 
 private:
-    int firstRoundMode;
+    HandOverScreen handOverScreen;
 };

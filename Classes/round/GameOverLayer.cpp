@@ -1,8 +1,9 @@
 #include "Classes/round/GameOverLayer.h"
 
-#include "Classes/app/StartLayer.h"
 #include "Classes/economy/DotBalance.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/kit/ResourceUtil.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/services/AudioConfigUtil.h"
 #include "Classes/services/AudioUtil.h"
@@ -12,8 +13,9 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/base/Autoreleased.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/input/Touch.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -28,6 +30,7 @@ constexpr int kButtonTouchPriority = -128;
 constexpr float kLabelFontSize = 30;
 constexpr float kHeadingFontSize = 25;
 constexpr float kOpeningSeconds = 0.8f;
+constexpr float kMenuFadeSeconds = 0.6f;
 constexpr float kListBackgroundScaleY = 1.25f;
 // The list shows this many of the top ten, one row every kRowSpacing below the first.
 constexpr std::size_t kListedRows = 7;
@@ -44,8 +47,8 @@ std::string decimal(int value) {
 }
 
 KdTiledButton* createButton(const char* fileName) {
-    return KdTiledButton::create(engine::TextureCache::instance().textureForKey(fileName), false,
-                                 true, kButtonTouchPriority);
+    return KdTiledButton::create(ResourceUtil::getTexureFromCache(fileName), false, true,
+                                 kButtonTouchPriority);
 }
 
 void playClick() {
@@ -188,8 +191,7 @@ void GameOverLayer::createYourScoreInfo() {
     heading->setPosition(320, 631);
     heading->setAnchorPoint({0.5f, 1});
     addChild(heading);
-    if (engine::Texture* texture =
-            engine::TextureCache::instance().textureForKey("ic_score_bg.png")) {
+    if (engine::Texture* texture = ResourceUtil::getTexureFromCache("ic_score_bg.png")) {
         engine::Sprite* background = engine::Sprite::createWithTexture(texture);
         background->setScaleY(kListBackgroundScaleY);
         background->setPosition(320, 579);
@@ -245,7 +247,8 @@ void GameOverLayer::playAgainClickedCallback() {
 
 void GameOverLayer::backButtonClickedCallback() {
     playClick();
-    StartLayer::fadeBackToStart();
+    engine::Director::instance().replaceScene(
+        engine::TransitionFade::create(kMenuFadeSeconds, HomeLayer::scene()));
 }
 
 bool GameOverLayer::onTouchBegan(engine::Touch* touch) {

@@ -7,7 +7,6 @@
 #include "Classes/services/CrossUtil.h"
 #include "Classes/services/DBUtil.h"
 #include "engine/base/Autoreleased.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -25,7 +24,7 @@ constexpr engine::Point kScoreLabelPosition{525, 900};
 } // namespace
 
 engine::Texture* GameScene::cachedTexture(const char* fileName) {
-    return engine::TextureCache::instance().textureForKey(fileName);
+    return ResourceUtil::getTexureFromCache(fileName);
 }
 
 GameScene* GameScene::createGameScene(int mode) {

@@ -135,7 +135,8 @@ public:
 private:
     explicit GameScene(int roundMode) : mode(roundMode) {}
 
-    // The picture the splash loaded under that name; null when it has none.
+    // The picture of that name, loaded now when the splash has not delivered it yet (the last
+    // of its loads arrive after the home menu is up); null when it cannot be had.
     static engine::Texture* cachedTexture(const char* fileName);
     // A button of this screen, two frames stacked; null without its picture.
     static KdTiledButton* createButton(engine::Texture* texture);

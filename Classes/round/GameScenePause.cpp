@@ -1,21 +1,24 @@
 // The pause panel of three buttons (resume, restart, exit to the menu), what they do, and the
 // back key.
 #include "Classes/app/DesignSize.h"
-#include "Classes/app/StartLayer.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "engine/actions/BasicActions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseBounceOut.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 
 #include <cstdint>
 
 namespace {
 constexpr float kScreenWidth = float(kDesignSize.width);
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kMenuFadeSeconds = 0.6f;
 constexpr float kCentreX = kScreenWidth / 2;
 constexpr float kResumeY = 616;
 constexpr float kRestartY = 480;
@@ -191,5 +194,6 @@ void GameScene::restartGame() {
 }
 
 void GameScene::exitToMenuCallback() {
-    StartLayer::fadeBackToStart();
+    engine::Director::instance().replaceScene(
+        engine::TransitionFade::create(kMenuFadeSeconds, HomeLayer::scene()));
 }

@@ -88,7 +88,10 @@ void Director::mainLoop(double secondsSinceLastFrame) {
     nextStepIsInterval_ = false;
     dt = std::clamp(dt, 0.0, kLongestStep);
     lastDt_ = float(dt);
-    TextureCache::instance().deliverCompletedLoads();
+    if (waitsForTextureLoads_)
+        TextureCache::instance().waitForPendingLoads();
+    else
+        TextureCache::instance().deliverCompletedLoads();
     scheduler_.update(lastDt_);
     if (next_)
         setNextScene();

@@ -51,15 +51,21 @@ public:
     bool isAnimating() const { return animating_; }
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
+    // Each frame first waits for the background texture loads queued before it and delivers
+    // them all, so that what a frame shows does not hang on the machine's decode speed (a replay
+    // with fixed steps lands on the same screens every run). Off: a frame delivers the loads
+    // that happen to be done.
+    void setWaitsForTextureLoads(bool waits) { waitsForTextureLoads_ = waits; }
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }
     // Ends the game: the running scene leaves the stage and the host is asked to quit.
     void end();
     bool hasEnded() const { return ended_; }
 
-    // One frame: completed texture loads, timers and actions for the frame's dt (one interval
-    // after a restart, at most 0.25 s otherwise), a pending scene change, drawing, pool drain.
-    // A frame that would show exactly what the last one drawn showed is not drawn.
+    // One frame: completed texture loads (or all those queued, when waiting for them), timers and
+    // actions for the frame's dt (one interval after a restart, at most 0.25 s otherwise), a
+    // pending scene change, drawing, pool drain. A frame that would show exactly what the last one
+    // drawn showed is not drawn.
     void mainLoop(double secondsSinceLastFrame);
     // Draws the running scene without advancing time, whether or not it changed.
     void drawScene();
@@ -103,6 +109,7 @@ private:
     bool animating_ = true;
     bool nextStepIsInterval_ = true;
     bool displayStats_ = false;
+    bool waitsForTextureLoads_ = false;
     bool ended_ = false;
     bool purgePending_ = false;
     unsigned long frames_ = 0;

@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/resources/TextureCache.h"
 
-AppLifecycle::AppLifecycle(int firstRoundMode) : firstRoundMode_(firstRoundMode) {}
+AppLifecycle::AppLifecycle(HandOverScreen handOver) : handOver_(handOver) {}
 
 AppLifecycle::~AppLifecycle() = default;
 
@@ -15,7 +15,7 @@ void AppLifecycle::surfaceReady(int width, int height) {
         engine::TextureCache::instance().reloadAllTextures();
         return;
     }
-    application_ = std::make_unique<GameApplication>(firstRoundMode_);
+    application_ = std::make_unique<GameApplication>(handOver_);
     engine::Application::sharedApplication()->run();
 }
 

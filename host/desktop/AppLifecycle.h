@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/round/GameMode.h"
+#include "Classes/app/HandOverScreen.h"
 
 #include <memory>
 
@@ -12,8 +12,8 @@ class GameApplication;
 // reloaded instead and the game goes on where it was.
 class AppLifecycle {
 public:
-    // The first screen opens a round of `firstRoundMode` (GameMode).
-    explicit AppLifecycle(int firstRoundMode = GameMode::kClassic);
+    // The splash screen hands over to `handOver`.
+    explicit AppLifecycle(HandOverScreen handOver = HandOverScreen::Home);
     ~AppLifecycle();
     AppLifecycle(const AppLifecycle&) = delete;
     AppLifecycle& operator=(const AppLifecycle&) = delete;
@@ -31,7 +31,7 @@ public:
     bool isInBackground() const { return background_; }
 
 private:
-    int firstRoundMode_;
+    HandOverScreen handOver_;
     std::unique_ptr<GameApplication> application_;
     bool background_ = false;
 };

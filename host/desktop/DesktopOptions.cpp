@@ -75,9 +75,10 @@ const char* DesktopOptions::usage() {
            "  --size WxH          window size in pixels, each side 1 to 16384 (default: the\n"
            "                      largest 2:3 size that fits the screen, at most 640x960)\n"
            "  --data-dir DIR      keep the settings and the database in DIR\n"
-           "  --mode MODE         the round to play: classic (60 seconds, the default) or\n"
-           "                      arcade (30 moves)\n"
-           "  --fixed-step        every frame advances exactly 1/60 s\n"
+           "  --mode MODE         open a round instead of the home menu once the splash\n"
+           "                      screen is done: classic (60 seconds) or arcade (30 moves)\n"
+           "  --fixed-step        every frame advances exactly 1/60 s and first waits for the\n"
+           "                      pictures loading in the background\n"
            "  --replay FILE       play the input events of FILE\n"
            "  --record FILE       write this session's input events to FILE\n"
            "  --screenshot FILE --at SECONDS\n"
@@ -128,7 +129,9 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
                 std::to_string(kLargestSide) + ", not \"" + size + "\"";
         return options;
     }
-    options.mode = mode == "arcade" ? GameMode::kArcade : GameMode::kClassic;
+    if (!mode.empty())
+        options.screen =
+            mode == "arcade" ? HandOverScreen::ArcadeRound : HandOverScreen::ClassicRound;
     error = readScreenshots(app, screenshot, at, options);
     return options;
 }

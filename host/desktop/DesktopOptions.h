@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/round/GameMode.h"
+#include "Classes/app/HandOverScreen.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +17,8 @@ struct DesktopOptions {
     int height = 0;
     // Holds the writable directory and the databases; empty means the desktop's usual place.
     std::string dataDir;
-    // The round the program opens (GameMode).
-    int mode = GameMode::kClassic;
+    // The screen the splash screen hands over to: the home menu, or the round of --mode.
+    HandOverScreen screen = HandOverScreen::Home;
     bool fixedStep = false;
     std::string replayPath;
     std::string recordPath;

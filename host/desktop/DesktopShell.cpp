@@ -64,7 +64,8 @@ bool DesktopShell::launch() {
     int height = options_.height;
     if (window_)
         window_->outputSize(width, height);
-    lifecycle_ = std::make_unique<AppLifecycle>(options_.mode);
+    Director::instance().setWaitsForTextureLoads(options_.fixedStep);
+    lifecycle_ = std::make_unique<AppLifecycle>(options_.screen);
     lifecycle_->surfaceReady(width, height);
     startup_.firstFrame = Clock::now();
     lastTurn_ = startup_.firstFrame;

@@ -19,7 +19,7 @@ CASES = [
     ("engine/backends/shared/SdlRenderer.h", "<SDL.h>", True),
     ("engine/backends/sdl/SdlWindow.cpp", "<SDL_image.h>", True),
     ("Classes/board/GameAreaLayer.cpp", '"engine/scene/Node.h"', True),
-    ("Classes/app/StartLayer.cpp", '"engine/backends/headless/HeadlessHost.h"', False),
+    ("Classes/app/SplashScene.cpp", '"engine/backends/headless/HeadlessHost.h"', False),
     ("Classes/kit/KdLog.cpp", "<SDL_log.h>", False),
     ("host/desktop/DesktopShell.cpp", '"engine/backends/sdl/SdlWindow.h"', True),
     ("tests/engine/Node_test.cpp", "<SDL.h>", True),

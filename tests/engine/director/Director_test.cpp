@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,55 @@ private:
     Journal* journal_;
 };
 
+// Notes the frame each of its pictures arrives in; the first arrival may ask for one more.
+class LoadWaiter : public Ref {
+public:
+    void loaded(Texture* texture) {
+        arrivals.push_back(Director::instance().getTotalFrames());
+        pictures.push_back(texture);
+        if (followUp.empty())
+            return;
+        const std::string next = std::move(followUp);
+        followUp.clear();
+        TextureCache::instance().addImageAsync(next, this, &LoadWaiter::loaded);
+    }
+
+    std::vector<unsigned long> arrivals;
+    std::vector<Texture*> pictures;
+    std::string followUp;
+};
+
 } // namespace
+
+TEST(Director, WaitingForTextureLoadsDeliversInAFrameEveryLoadQueuedBeforeIt) {
+    Harness h;
+    // Large enough that its decode is still under way when a frame that does not wait starts.
+    const std::string large = h.rootDir() + "/large.png";
+    const std::string small = h.rootDir() + "/small.png";
+    ASSERT_TRUE(testing_support::writePng(large, 1600, 1600, {255, 0, 0, 255}));
+    ASSERT_TRUE(testing_support::writePng(small, 2, 2, {0, 0, 255, 255}));
+    Director& director = Director::instance();
+    director.setWaitsForTextureLoads(true);
+    h.run(Scene::create());
+    RefPtr<LoadWaiter> waiter(autoreleased(new LoadWaiter()));
+    waiter->followUp = small;
+    TextureCache& cache = TextureCache::instance();
+    cache.addImageAsync(large, waiter.get(), &LoadWaiter::loaded);
+    cache.addImageAsync(small, waiter.get(), &LoadWaiter::loaded);
+
+    const unsigned long frame = director.getTotalFrames();
+    h.frame();
+    EXPECT_EQ(waiter->arrivals, (std::vector<unsigned long>{frame, frame}));
+    ASSERT_EQ(waiter->pictures.size(), 2u);
+    EXPECT_NE(waiter->pictures[0], nullptr);
+    EXPECT_NE(waiter->pictures[1], nullptr);
+    EXPECT_EQ(cache.pendingLoadCount(), 1u)
+        << "a load asked for during the frame waits for the next";
+
+    h.frame();
+    EXPECT_EQ(waiter->arrivals, (std::vector<unsigned long>{frame, frame, frame + 1}));
+    EXPECT_EQ(cache.pendingLoadCount(), 0u);
+}
 
 TEST(Director, AFadeEntersTheNewSceneAtTheStartAndExitsTheOldOneAtTheEnd) {
     Journal journal;

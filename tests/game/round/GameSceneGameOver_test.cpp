@@ -1,8 +1,8 @@
 // The play screen's end of a round: the dots credited before the end panel reads them, the panel
 // shielding the screen beneath, play again on the same screen, back to the first screen, and the
 // database open for every write of the screen and closed once when it leaves.
-#include "Classes/app/StartLayer.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameOverLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/DBUtil.h"
@@ -152,7 +152,7 @@ TEST(GameSceneGameOver, TheDatabaseStaysOpenAfterPlayAgainAndClosesOnceWhenTheSc
     EXPECT_EQ(DBUtil::pDB, nullptr) << "the play screen left the connection open";
 }
 
-TEST(GameSceneGameOver, BackFadesToTheFirstScreenAndThePlayScreenLeaves) {
+TEST(GameSceneGameOver, BackFadesToTheHomeMenuAndThePlayScreenLeaves) {
     GameOverFixture f(GameMode::kClassic);
     engine::RefPtr<GameScene> game(f.game);
     f.endRound(kChainDots);
@@ -160,18 +160,16 @@ TEST(GameSceneGameOver, BackFadesToTheFirstScreenAndThePlayScreenLeaves) {
     f.tap(f.backButton());
     f.harness.frame();
     EXPECT_EQ(f.effectCount("ic_button"), clicks + 1);
-    EXPECT_NE(dynamic_cast<engine::TransitionFade*>(f.harness.runningScene()), nullptr);
-    // The play screen leaves with its panel; the first screen opens a new classic round.
+    auto* fade = dynamic_cast<engine::TransitionFade*>(f.harness.runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(f.harness.find<HomeLayer>(fade->getInScene()), nullptr);
+    // The play screen leaves with its panel; the home menu is all that is left.
     DBUtil::openSqlite();
     f.harness.advance(kFadeAndMore);
     EXPECT_FALSE(game->isRunning());
-    auto* next = f.harness.find<GameScene>(f.harness.runningScene());
-    ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, game.get());
-    EXPECT_EQ(next->getMode(), GameMode::kClassic);
-    // The test's open and the new screen's are left: the old screen closed its own only.
-    DBUtil::closeDB();
-    EXPECT_NE(DBUtil::pDB, nullptr);
+    EXPECT_EQ(f.harness.find<GameScene>(), nullptr);
+    EXPECT_NE(f.harness.find<HomeLayer>(), nullptr);
+    // The test's open is left: the old screen closed its own only.
     DBUtil::closeDB();
     EXPECT_EQ(DBUtil::pDB, nullptr);
 }

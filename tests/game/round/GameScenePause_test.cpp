@@ -1,9 +1,9 @@
 // The pause panel: its slide in and out, resume, restart in both modes, the way to the menu, and
 // the hidden board and the sliding buttons taking no play.
-#include "Classes/app/StartLayer.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/services/DBUtil.h"
 #include "engine/base/Ref.h"
@@ -129,7 +129,7 @@ TEST(GameScenePause, AfterARestartTheDatabaseStaysOpenForTheRoundsWrites) {
     EXPECT_EQ(f.dotCountOnDisk(), 1000 + score) << "the end of the round could not write";
 }
 
-TEST(GameScenePause, ExitFadesToTheFirstScreenAndClosesTheDatabaseOnce) {
+TEST(GameScenePause, ExitFadesToTheHomeMenuAndClosesTheDatabaseOnce) {
     RoundFixture f(GameMode::kArcade);
     const engine::RefPtr<GameScene> game = f.game;
     const engine::RefPtr<engine::Scene> playScene = f.harness.runningScene();
@@ -141,7 +141,7 @@ TEST(GameScenePause, ExitFadesToTheFirstScreenAndClosesTheDatabaseOnce) {
     auto* fade = dynamic_cast<engine::TransitionFade*>(f.harness.runningScene());
     ASSERT_NE(fade, nullptr) << "the screen fades";
     EXPECT_EQ(fade->getOutScene(), playScene.get());
-    EXPECT_NE(f.harness.find<StartLayer>(fade->getInScene()), nullptr);
+    EXPECT_NE(f.harness.find<HomeLayer>(fade->getInScene()), nullptr);
     EXPECT_TRUE(game->isRunning()) << "the play screen stays on the stage while it fades";
 
     for (int frame = 0; frame < 120 && game->isRunning(); ++frame)

@@ -1,9 +1,10 @@
 #include "Classes/app/GameApplication.h"
 
 #include "Classes/app/GameResources.h"
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/board/GameAreaLayer.h"
 #include "Classes/board/GameDotSprite.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/round/GameScene.h"
 #include "engine/actions/BasicActions.h"
@@ -31,7 +32,8 @@ std::map<int, std::pair<engine::Point, int>> boardOf(GameHarness& harness) {
     return dots;
 }
 
-// Starts from a director and files that the launch has to put right.
+// Starts from a director and files that the launch has to put right. The splash hands over to a
+// classic round, and each frame waits for the pictures loading, as with --fixed-step.
 class GameApplicationLifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,10 +41,11 @@ protected:
         Director::instance().setAnimationInterval(1.0 / 30);
         Director::instance().setDisplayStats(true);
         Director::instance().setDesignResolutionSize(320, 480);
+        Director::instance().setWaitsForTextureLoads(true);
     }
 
     GameHarness harness;
-    AppLifecycle lifecycle;
+    AppLifecycle lifecycle{HandOverScreen::ClassicRound};
 };
 
 TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstScene) {
@@ -60,10 +63,9 @@ TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstSc
     EXPECT_FLOAT_EQ(director.getScaleY(), 1.0f);
 
     ASSERT_NE(harness.runningScene(), nullptr);
-    EXPECT_EQ(harness.findAll<StartLayer>().size(), 1u);
-    EXPECT_EQ(harness.find<StartLayer>()->getLoadedCount(), 77);
+    EXPECT_EQ(harness.findAll<SplashScene>().size(), 1u);
     harness.frame();
-    EXPECT_EQ(harness.find<StartLayer>(), nullptr) << "the first screen opens a round";
+    EXPECT_EQ(harness.find<SplashScene>(), nullptr) << "the splash screen hands over";
     ASSERT_EQ(harness.findAll<GameScene>().size(), 1u);
     EXPECT_EQ(harness.find<GameScene>()->getMode(), GameMode::kClassic);
     EXPECT_EQ(harness.findAll<GameAreaLayer>().size(), 1u);
@@ -72,14 +74,30 @@ TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstSc
     EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);
 }
 
-TEST(GameApplicationFirstRound, TheFirstScreenOpensARoundOfTheModeAskedFor) {
-    GameHarness harness;
-    AppLifecycle lifecycle(GameMode::kArcade);
-    lifecycle.surfaceReady(640, 960);
-    harness.frame();
-    ASSERT_NE(harness.find<GameScene>(), nullptr);
-    EXPECT_EQ(harness.find<GameScene>()->getMode(), GameMode::kArcade);
-    EXPECT_EQ(harness.find<GameScene>()->getRemaining(), GameMode::kArcadeMoves);
+TEST(GameApplicationHandOver, TheSplashHandsOverToTheHomeMenuOrTheRoundAskedFor) {
+    const struct {
+        HandOverScreen screen;
+        int mode; // -1: the home menu
+    } cases[] = {
+        {HandOverScreen::Home, -1},
+        {HandOverScreen::ClassicRound, GameMode::kClassic},
+        {HandOverScreen::ArcadeRound, GameMode::kArcade},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameHarness harness;
+        Director::instance().setWaitsForTextureLoads(true);
+        AppLifecycle lifecycle(c.screen);
+        lifecycle.surfaceReady(640, 960);
+        harness.frame();
+        EXPECT_EQ(harness.find<SplashScene>(), nullptr);
+        EXPECT_EQ(harness.findAll<HomeLayer>().size(), c.mode < 0 ? 1u : 0u);
+        GameScene* game = harness.find<GameScene>();
+        ASSERT_EQ(game != nullptr, c.mode >= 0);
+        if (game) {
+            EXPECT_EQ(game->getMode(), c.mode);
+        }
+    }
 }
 
 TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFrameLoop) {
@@ -114,7 +132,6 @@ TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFram
 
 TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunchesNothing) {
     lifecycle.surfaceReady(640, 960);
-    EXPECT_EQ(harness.find<StartLayer>()->getLoadedCount(), 77);
     harness.frame();
     engine::Scene* scene = harness.runningScene();
     GameScene* game = harness.find<GameScene>();
@@ -137,7 +154,7 @@ TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunche
     }
     EXPECT_EQ(harness.runningScene(), scene);
     EXPECT_EQ(harness.find<GameScene>(), game);
-    EXPECT_EQ(harness.findAll<StartLayer>().size(), 0u);
+    EXPECT_EQ(harness.findAll<SplashScene>().size(), 0u);
     EXPECT_EQ(engine::FileUtils::instance().getSearchPaths().size(), 2u)
         << "the launch steps ran again";
     EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);

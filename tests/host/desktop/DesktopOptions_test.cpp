@@ -39,22 +39,22 @@ TEST(DesktopOptions, NoArgumentsMeanAWindowOfTheDefaultSize) {
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.fixedStep);
     EXPECT_TRUE(options.screenshots.empty());
-    EXPECT_EQ(options.mode, GameMode::kClassic);
+    EXPECT_EQ(options.screen, HandOverScreen::Home);
 }
 
-TEST(DesktopOptions, TheModeChoosesTheRound) {
+TEST(DesktopOptions, TheModeChoosesTheRoundTheSplashHandsOverTo) {
     const struct {
         std::vector<std::string> arguments;
-        int mode;
+        HandOverScreen screen;
     } cases[] = {
-        {{"--mode", "classic"}, GameMode::kClassic},
-        {{"--mode", "arcade"}, GameMode::kArcade},
-        {{"--mode=arcade"}, GameMode::kArcade},
-        {{"--mode", "arcade", "--mode", "classic"}, GameMode::kClassic},
+        {{"--mode", "classic"}, HandOverScreen::ClassicRound},
+        {{"--mode", "arcade"}, HandOverScreen::ArcadeRound},
+        {{"--mode=arcade"}, HandOverScreen::ArcadeRound},
+        {{"--mode", "arcade", "--mode", "classic"}, HandOverScreen::ClassicRound},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(parse(c.arguments, error).mode, c.mode) << c.arguments.back();
+        EXPECT_EQ(parse(c.arguments, error).screen, c.screen) << c.arguments.back();
         EXPECT_EQ(error, "") << c.arguments.back();
     }
 }

@@ -8,9 +8,10 @@ namespace {
 
 using DesktopOutput = ProgramTest;
 
+// A round opens the database, which the game logs.
 std::string shotArguments(const std::string& dir) {
-    return "--headless --fixed-step --data-dir '" + dir + "/data' --screenshot '" + dir +
-           "/shot.png' --at 0.1";
+    return "--headless --fixed-step --mode classic --data-dir '" + dir + "/data' --screenshot '" +
+           dir + "/shot.png' --at 0.1";
 }
 
 TEST_F(DesktopOutput, TheGameLogsToStandardOutputTheEngineToStandardError) {

@@ -25,14 +25,22 @@ bool inWindow = false;
 constexpr int kSize = 6;
 constexpr int kColors = 5;
 constexpr int kFrameHeight = 960;
-// The first frame at which the play screen stands ready for touches, once the first scene has
-// loaded everything and handed over.
+// With --mode the splash hands over to the round in the first frame; its first chain goes down
+// at this frame, the board settled.
 constexpr int kRoundOpensAtFrame = 40;
 constexpr double kFramesPerSecond = 60;
 // A chain's drag takes a few frames; the next one starts once its dots have landed.
 constexpr int kFramesPerChain = 60;
 // Sum of the three channels' differences; dots are far apart, renderers a few steps.
 constexpr int kSameColor = 60;
+// With --fixed-step the splash's pictures are all in by the first frame, which shows the home
+// menu. Its classic button works once the fly-in is over (1.3 s); tapped at this frame, the
+// button's fly-out (0.3 s) and the fade into the round (0.3 s) are over by kRoundFrame.
+constexpr int kClassicTapFrame = 100;
+constexpr float kClassicButtonX = 320;
+constexpr float kClassicButtonY = 487;
+// The frames before a round's own first one when it is opened from the home menu.
+constexpr int kRoundFrame = 140;
 
 using Board = std::array<std::array<int, kSize>, kSize>; // [row][column], row 0 at the bottom
 struct Cell {
@@ -219,6 +227,17 @@ int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors,
     return nearest;
 }
 
+// The classic button tapped on the home menu.
+std::string classicTap() {
+    std::ostringstream replay;
+    replay << "# the classic round from the home menu\n";
+    replay << "frame " << kClassicTapFrame << " down 0 " << kClassicButtonX << " "
+           << kClassicButtonY << "\n";
+    replay << "frame " << kClassicTapFrame + 2 << " up 0 " << kClassicButtonX << " "
+           << kClassicButtonY << "\n";
+    return replay.str();
+}
+
 // The replay lines of a chain whose finger goes down at `frame`.
 std::string chainLines(const std::vector<Cell>& chain, int frame) {
     std::ostringstream replay;
@@ -327,7 +346,10 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     const std::vector<Cell> chain = longestStraightRun(board);
     ASSERT_GE(chain.size(), 2u) << "the first board has no two neighbours of one colour";
     const std::string replay = dir + "/chain.txt";
-    std::ofstream(replay) << replayFor(chain);
+    std::ofstream(replay) << classicTap() << chainLines(chain, kRoundFrame + kRoundOpensAtFrame);
+    // In seconds of the run: half a second into the round, and two and a half.
+    const std::string beforeAt = std::to_string(double(kRoundFrame) / 60 + 0.5);
+    const std::string afterAt = std::to_string(double(kRoundFrame) / 60 + 2.5);
 
     const std::string before = dir + "/before.png";
     const std::string after = dir + "/after.png";
@@ -335,8 +357,8 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     std::string log;
     const int status =
         runProgram("--fixed-step --size 640x960 --data-dir '" + dir + "/data' --replay '" + replay +
-                       "' --record '" + record + "' --screenshot '" + before +
-                       "' --at 0.5 --screenshot '" + after + "' --at 2.5",
+                       "' --record '" + record + "' --screenshot '" + before + "' --at " +
+                       beforeAt + " --screenshot '" + after + "' --at " + afterAt,
                    log);
     ASSERT_EQ(status, 0) << log;
     EXPECT_EQ(withoutComments(readWholeFile(record)), withoutComments(readWholeFile(replay)))
@@ -465,7 +487,7 @@ TEST_F(DesktopSmoke, AnArcadeRoundEndsOnItsThirtiethChainWithEveryChainsPoints) 
 TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
     const std::string shot = dir + "/square.png";
     std::string log;
-    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --data-dir '" + dir +
+    ASSERT_EQ(runProgram("--fixed-step --size 960x960 --mode classic --data-dir '" + dir +
                              "/data' --screenshot '" + shot + "' --at 0.2",
                          log),
               0)
@@ -494,6 +516,39 @@ TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     EXPECT_EQ(log.rfind("hue-chain ", 0), 0u) << log;
     EXPECT_EQ(runProgram("--size 12", log), 2);
     EXPECT_NE(log.find("--size"), std::string::npos) << log;
+}
+
+// With a fixed step every frame waits for the splash's pictures, so the home menu comes at the
+// same frame whatever the machine's decode speed: its fly-in is caught at the same point each run.
+TEST_F(DesktopSmoke, WithAFixedStepTheHomeMenuFliesInAlikeInEveryRun) {
+    std::vector<Picture> shots;
+    for (int run = 0; run < 2; ++run) {
+        const std::string shot = dir + "/fly-in-" + std::to_string(run) + ".png";
+        std::string log;
+        ASSERT_EQ(runProgram("--fixed-step --size 640x960 --data-dir '" + dir + "/data-" +
+                                 std::to_string(run) + "' --screenshot '" + shot + "' --at 0.6",
+                             log),
+                  0)
+            << log;
+        std::optional<Picture> picture = Picture::load(shot);
+        ASSERT_TRUE(picture) << log;
+        shots.push_back(std::move(*picture));
+        if (run == 0)
+            keep(shot, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") +
+                           "-home-fly-in.png");
+    }
+    EXPECT_TRUE(shots[0].rgba == shots[1].rgba) << "the two runs showed different frames";
+    const std::optional<Picture> splash =
+        Picture::load(std::string(HUE_RESOURCES_DIR) + "/images/ic_splash_bg.jpg");
+    ASSERT_TRUE(splash);
+    ASSERT_EQ(splash->width, 640);
+    int unlike = 0;
+    for (int y = 40; y < 960; y += 80)
+        for (int x = 40; x < 640; x += 80)
+            unlike +=
+                Picture::distance(shots[0].around(x, y, 2), splash->around(x, y, 2)) > kSameColor;
+    // The logo and the buttons on their way in cover a fifth of the samples.
+    EXPECT_GT(unlike, 8) << "still the splash screen";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Classes/app/StartLayer.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/board/BoardGeometry.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/director/Director.h"
@@ -11,12 +11,14 @@ using engine::Point;
 
 // The frames a player is shown, with the still ones not drawn again, are pixel for pixel the
 // frames of the scene as it is at each moment: a missed change would freeze the board.
-TEST(StartLayerStillFrames, EveryFrameShownIsTheSceneAsItIsThen) {
+TEST(GameSceneStillFrames, EveryFrameShownIsTheSceneAsItIsThen) {
     testing_support::GameHarness::Options options;
     options.offscreen = true;
     testing_support::GameHarness harness(options);
-    harness.run(StartLayer::scene());
     Director& director = Director::instance();
+    // A classic round straight after the splash, its pictures all in by the first frame.
+    director.setWaitsForTextureLoads(true);
+    harness.run(SplashScene::scene(HandOverScreen::ClassicRound));
     int drawn = 0;
     int still = 0;
     auto check = [&] {
