@@ -9,5 +9,5 @@ class WebHost : public DesktopHost {
 public:
     using DesktopHost::DesktopHost;
 
-    void savedFilesChanged() override { engine::backends::BrowserStorage::save(); }
+    void savedFilesChanged() override { engine::backends::browser_storage::save(); }
 };

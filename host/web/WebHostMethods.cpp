@@ -18,7 +18,7 @@ std::string bestScoreKey(int mode) {
 }
 
 int bestScore(int mode) {
-    return std::atoi(WebPage::storedValue(bestScoreKey(mode)).c_str());
+    return std::atoi(web_page::storedValue(bestScoreKey(mode)).c_str());
 }
 
 // Today on the player's calendar, "YYYY-MM-DD".
@@ -58,12 +58,12 @@ WebHostMethods::WebHostMethods(std::string starterDatabase)
     methods.define(table::kShowGameSceneAds, nothing());
     methods.define(table::kGetAwardDots, [this](std::span<const int>) { return getAwardDots(); });
     methods.define(table::kResetAwardDots,
-                   doing([] { WebPage::storeValue(kAwardDayKey, today()); }));
+                   doing([] { web_page::storeValue(kAwardDayKey, today()); }));
     methods.define(table::kRate, nothing());
     methods.define(table::kShowLeaderboard, doing([this] { showLeaderboard(); }));
     methods.define(table::kShowApplist, nothing());
     methods.define(table::kCopySqlite, doing([this] { copySqlite(); }));
-    methods.define(table::kVibrate, doing([] { WebPage::vibrate(); }));
+    methods.define(table::kVibrate, doing([] { web_page::vibrate(); }));
 }
 
 WebHostMethods::~WebHostMethods() {
@@ -78,18 +78,18 @@ void WebHostMethods::copySqlite() const {
                     starterDatabase_.c_str());
         return;
     }
-    engine::backends::BrowserStorage::save();
+    engine::backends::browser_storage::save();
 }
 
 void WebHostMethods::submitScore(int mode, int score) const {
     if (score > bestScore(mode))
-        WebPage::storeValue(bestScoreKey(mode), std::to_string(score));
+        web_page::storeValue(bestScoreKey(mode), std::to_string(score));
 }
 
 void WebHostMethods::showLeaderboard() const {
-    WebPage::showBestScores(bestScore(0), bestScore(1));
+    web_page::showBestScores(bestScore(0), bestScore(1));
 }
 
 int WebHostMethods::getAwardDots() const {
-    return WebPage::storedValue(kAwardDayKey) == today() ? 0 : kDailyDots;
+    return web_page::storedValue(kAwardDayKey) == today() ? 0 : kDailyDots;
 }

@@ -48,7 +48,7 @@ EM_JS(void, pageVibrate, (), {
         navigator.vibrate(40);
 });
 
-namespace WebPage {
+namespace web_page {
 
 void say(const std::string& text) {
     pageSay(text.c_str());
@@ -79,4 +79,4 @@ void vibrate() {
     pageVibrate();
 }
 
-} // namespace WebPage
+} // namespace web_page

@@ -4,7 +4,7 @@
 
 // What the game's page offers the shell (the page's script, shell.html): its notice line, its
 // overlay, the browser's storage of small values and the vibration call.
-namespace WebPage {
+namespace web_page {
 
 // Shows `text` on the page's notice line.
 void say(const std::string& text);
@@ -18,4 +18,4 @@ void storeValue(const std::string& key, const std::string& value);
 // A short vibration where the browser has the call; nothing elsewhere.
 void vibrate();
 
-} // namespace WebPage
+} // namespace web_page

@@ -36,7 +36,7 @@ bool WebShell::start() {
     // Text input stays off until a text field asks for the keyboard.
     SDL_StopTextInput();
     running = this;
-    engine::backends::BrowserStorage::open(kDataDir, &WebShell::savedFilesRead);
+    engine::backends::browser_storage::open(kDataDir, &WebShell::savedFilesRead);
     return true;
 }
 
@@ -54,7 +54,7 @@ void WebShell::launch() {
     engine::backends::pageCanvasSize(settings.width, settings.height);
     window_ = engine::backends::SdlWindow::open(settings);
     if (!window_) {
-        WebPage::say("This browser cannot draw the game (no WebGL).");
+        web_page::say("This browser cannot draw the game (no WebGL).");
         return;
     }
     images_ = std::make_unique<engine::backends::SdlImageDecoder>(window_->opaquePixelFormat());
@@ -64,7 +64,7 @@ void WebShell::launch() {
     hostMethods_ = std::make_unique<WebHostMethods>(kStarterDatabase);
     engine::platform::install(
         {&window_->renderer(), images_.get(), fonts_.get(), audio_.get(), &host_});
-    engine::backends::BrowserBack::listen();
+    engine::backends::browser_back::listen();
     int width = 0;
     int height = 0;
     window_->windowSize(width, height);
@@ -75,7 +75,7 @@ void WebShell::launch() {
     lifecycle_->surfaceReady(width, height);
     lastTurn_ = emscripten_get_now();
     emscripten_set_main_loop(&WebShell::browserFrame, 0, 0);
-    WebPage::markReady();
+    web_page::markReady();
 }
 
 void WebShell::browserFrame() {
@@ -87,7 +87,7 @@ void WebShell::turn() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
-    for (int back = engine::backends::BrowserBack::takePresses(); back > 0; --back)
+    for (int back = engine::backends::browser_back::takePresses(); back > 0; --back)
         engine::dispatchInput(engine::InputEvent::plain(engine::InputEvent::Kind::Back));
     host_.deliverKeyboardNotices();
     const double now = emscripten_get_now();
@@ -100,7 +100,7 @@ void WebShell::turn() {
         window_->present();
     if (host_.isQuitRequested()) {
         stop();
-        engine::backends::BrowserBack::leave();
+        engine::backends::browser_back::leave();
     }
 }
 

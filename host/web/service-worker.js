@@ -1,20 +1,20 @@
 // Keeps this build's page, script, .wasm and packed resources, so the installed game starts with
 // no network. Each build has a cache of its own, named by the digest of those files: it is
-// filled whole before the worker takes over, and the caches of older builds are then deleted,
-// so a page never mixes two builds.
+// filled whole before the worker can take over, and the worker of a new build waits until no
+// page of the old one is open before it takes over and deletes the older caches, so a page never
+// mixes two builds.
 const BUILD = "__BUILD__";
 const CACHE = "hue-chain-" + BUILD;
 const FILES = [__FILES__];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name)))));
 });
 
 // From this build's cache first; the network only for what it does not hold.

@@ -21,7 +21,7 @@ EM_JS(void, listenForBack, (), {
 
 EM_JS(void, leavePage, (), { history.go(-2); });
 
-namespace engine::backends::BrowserBack {
+namespace engine::backends::browser_back {
 
 void listen() {
     listenForBack();
@@ -37,4 +37,4 @@ void leave() {
     leavePage();
 }
 
-} // namespace engine::backends::BrowserBack
+} // namespace engine::backends::browser_back

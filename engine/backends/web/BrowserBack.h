@@ -6,13 +6,13 @@ namespace engine::backends {
 // page keeps one history entry of its own ahead of where it was opened: going back uses it up,
 // the game hears a back key and the entry is put back, so the page stays open. `leave` gives
 // the browser its back once the game has ended.
-namespace BrowserBack {
+namespace browser_back {
 
 void listen();
 // How many backs arrived since the last call.
 int takePresses();
 void leave();
 
-} // namespace BrowserBack
+} // namespace browser_back
 
 } // namespace engine::backends

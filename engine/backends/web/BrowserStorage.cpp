@@ -63,7 +63,7 @@ EM_JS(void, mountSavedFolder, (const char* folder), {
 
 EM_JS(void, saveSavedFolder, (), { Module.hueStorage.save(); });
 
-namespace engine::backends::BrowserStorage {
+namespace engine::backends::browser_storage {
 
 void open(const std::string& folder, void (*ready)()) {
     whenReady = ready;
@@ -74,4 +74,4 @@ void save() {
     saveSavedFolder();
 }
 
-} // namespace engine::backends::BrowserStorage
+} // namespace engine::backends::browser_storage

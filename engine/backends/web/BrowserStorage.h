@@ -10,7 +10,7 @@ namespace engine::backends {
 // one runs follows it. When IndexedDB cannot be opened or a copy fails, the game goes on in
 // memory, the page says once that progress will not be kept, and the next copy that succeeds
 // writes every file again.
-namespace BrowserStorage {
+namespace browser_storage {
 
 // Mounts `folder` (absolute, no trailing '/') on IndexedDB and reads what was saved into it;
 // `ready` runs once that is done or has failed, from the browser's event loop.
@@ -18,6 +18,6 @@ void open(const std::string& folder, void (*ready)());
 // Copies the folder out to IndexedDB now, or after the copy under way.
 void save();
 
-} // namespace BrowserStorage
+} // namespace browser_storage
 
 } // namespace engine::backends
