@@ -100,6 +100,8 @@ void WebShell::turn() {
         window_->present();
     if (host_.isQuitRequested()) {
         stop();
+        // A page opened with nothing before it has nowhere to go back to and stays.
+        web_page::say("The game has ended; reload the page to play again.");
         engine::backends::browser_back::leave();
     }
 }

@@ -78,6 +78,36 @@ async function boardColours(page) {
   }, png, cellCentres());
 }
 
+// The width and height, in screenshot pixels, of the patch of the colour found at (x, y) on the
+// page: a dot's size when (x, y) is its centre.
+async function patchSize(page, x, y) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data, x, y) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const scale = image.width / window.innerWidth;
+    const cx = Math.round(x * scale);
+    const cy = Math.round(y * scale);
+    const at = (px, py) => Array.from(pixels.slice((py * image.width + px) * 4, (py * image.width + px) * 4 + 3));
+    const centre = at(cx, cy);
+    const same = (px, py) => px >= 0 && py >= 0 && px < image.width && py < image.height &&
+      at(px, py).every((value, i) => Math.abs(value - centre[i]) < 60);
+    const reach = (dx, dy) => {
+      let step = 0;
+      while (same(cx + dx * (step + 1), cy + dy * (step + 1))) ++step;
+      return step;
+    };
+    return { width: reach(-1, 0) + reach(1, 0) + 1, height: reach(0, -1) + reach(0, 1) + 1 };
+  }, png, x, y);
+}
+
 function cellCentres() {
   const cells = [];
   for (let row = 0; row < 6; ++row)
@@ -160,5 +190,5 @@ async function shoot(page, dir, name) {
 
 module.exports = {
   STARTER_DOTS, cellX, cellY, onPage, fail, serve, openBrowser, openGame, pause, boardColours,
-  alike, isDot, findPair, drag, savedDatabase, savedAfterRound, shoot,
+  alike, isDot, patchSize, findPair, drag, savedDatabase, savedAfterRound, shoot,
 };
