@@ -173,14 +173,15 @@ async function savedDatabase(page) {
   return saved;
 }
 
-// The save once the round's points have reached IndexedDB (the copy follows the write).
-async function savedAfterRound(page) {
+// The save once a balance other than `before` has reached IndexedDB (the copy follows the
+// write).
+async function savedAfterChange(page, before) {
   for (let look = 0; look < 50; ++look) {
     const saved = await savedDatabase(page);
-    if (saved.balance !== STARTER_DOTS) return saved;
+    if (saved.balance !== before) return saved;
     await pause(200);
   }
-  fail("the round's points never reached IndexedDB");
+  fail(`the balance of ${before} never changed in IndexedDB`);
 }
 
 async function shoot(page, dir, name) {
@@ -190,5 +191,5 @@ async function shoot(page, dir, name) {
 
 module.exports = {
   STARTER_DOTS, cellX, cellY, onPage, fail, serve, openBrowser, openGame, pause, boardColours,
-  alike, isDot, patchSize, findPair, drag, savedDatabase, savedAfterRound, shoot,
+  alike, isDot, patchSize, findPair, drag, savedDatabase, savedAfterChange, shoot,
 };

@@ -12,15 +12,17 @@ const os = require("os");
 const path = require("path");
 const {
   STARTER_DOTS, cellX, cellY, onPage, fail, serve, openBrowser, openGame, pause, boardColours,
-  findPair, drag, savedDatabase, savedAfterRound, shoot: shootInto,
+  findPair, drag, savedDatabase, savedAfterChange, shoot: shootInto,
 } = require("./page_driver");
 
 const [pageDir, shotDir] = process.argv.slice(2);
 const MOVES = 30;
+const DAILY_DOTS = 100;
 const shoot = (page, name) => shootInto(page, shotDir, name);
 
 // The prop buttons along the bottom, on the page; a board with no pair left is changed with
 // them: two reshuffles, then the single-dot tool three times, then the colour tool twice.
+const BUY = { x: 40, y: 610 };
 const REFRESH = { x: 95, y: 610 };
 const ONE_DOT = { x: 235, y: 610 };
 const ONE_COLOUR = { x: 305, y: 610 };
@@ -68,15 +70,18 @@ async function main() {
   try {
     await openGame(page, url);
     await page.waitForFunction("window.gameState.worker === true", { timeout: 10000 });
-    const first = await savedDatabase(page).catch(() => null);
+    // The first visit places the starter database and saves it.
+    await page.waitForFunction("window.gameState.saves >= 1", { timeout: 10000 });
+    const first = await savedDatabase(page);
+    if (first.balance !== STARTER_DOTS) fail(`the first visit saved a balance of ${first.balance}`);
     await playRound(page);
     await pause(2500);
     await shoot(page, "end_panel");
-    const saved = await savedAfterRound(page);
+    const saved = await savedAfterChange(page, STARTER_DOTS);
     const score = saved.balance - STARTER_DOTS;
     if (score <= 0) fail(`the balance ${saved.balance} holds no points of the round`);
     if (!saved.arcade.includes(score)) fail(`no top-ten row of ${score}: ${saved.arcade}`);
-    console.log(`round scored ${score}; balance ${saved.balance}; first visit found ${first ? "a" : "no"} save`);
+    console.log(`round scored ${score}; balance ${saved.balance}`);
 
     await openGame(page, url);
     const reloaded = await savedDatabase(page);
@@ -84,12 +89,21 @@ async function main() {
       fail(`after a reload the save reads ${JSON.stringify(reloaded)}`);
     await shoot(page, "reloaded");
 
+    // The buy button's panel collects the day's award once.
+    await page.touchscreen.tap(BUY.x, BUY.y);
+    const awarded = await savedAfterChange(page, saved.balance);
+    await shoot(page, "purchase_panel");
+    if (awarded.balance !== saved.balance + DAILY_DOTS)
+      fail(`the day's award made the balance ${awarded.balance}`);
+    const awardDay = await page.evaluate(() => localStorage.getItem("hue-chain.award-day"));
+    if (awardDay !== new Date().toLocaleDateString("sv")) fail(`the award day reads ${awardDay}`);
+
     server.kill();
     server = null;
     await openGame(page, url);
     await shoot(page, "offline");
     const offline = await savedDatabase(page);
-    if (offline.balance !== saved.balance) fail("offline, the save was not found");
+    if (offline.balance !== awarded.balance) fail("offline, the save was not found");
     console.log("the page started again from the service worker's cache with the save");
   } finally {
     await browser.close();
