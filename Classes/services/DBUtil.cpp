@@ -5,6 +5,7 @@
 #include "Classes/services/DatabaseJournal.h"
 #include "Classes/services/HostMethodTable.h"
 #include "Classes/services/HostMethods.h"
+#include "engine/platform/Platform.h"
 
 #include <sqlite3.h>
 
@@ -76,6 +77,8 @@ void runStatement(const std::string& sql, const char* failureFormat) {
     result = execute(sql, nullptr, nullptr);
     if (result != SQLITE_OK)
         KdLog(failureFormat, result, errMsg.c_str());
+    else
+        engine::platform::tellSavedFilesChanged();
 }
 
 int runBound(const std::string& sql, const std::vector<std::string>& values) {
@@ -93,6 +96,8 @@ int runBound(const std::string& sql, const std::vector<std::string>& values) {
     }
     if (code != SQLITE_OK)
         errMsg = sqlite3_errmsg(pDB);
+    else
+        engine::platform::tellSavedFilesChanged();
     sqlite3_finalize(statement);
     return code;
 }

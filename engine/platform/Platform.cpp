@@ -12,4 +12,9 @@ void install(const Platform& platform) {
     Runtime::current().platform_ = platform;
 }
 
+void tellSavedFilesChanged() {
+    if (Runtime::isAlive() && current().host)
+        current().host->savedFilesChanged();
+}
+
 } // namespace engine::platform

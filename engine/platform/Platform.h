@@ -22,5 +22,7 @@ struct Platform {
 // uninstalled when the engine's runtime ends.
 Platform& current();
 void install(const Platform& platform);
+// Tells the installed host that a saved file changed; nothing without a runtime or a host.
+void tellSavedFilesChanged();
 
 } // namespace engine::platform

@@ -153,6 +153,7 @@ bool StoredSettings::flush() {
         std::remove(temporary.c_str());
         return false;
     }
+    platform::tellSavedFilesChanged();
     return true;
 }
 

@@ -27,7 +27,7 @@ bool isTooLarge(const std::string& path, long width, long height) {
 } // namespace
 
 SdlImageDecoder::SdlImageDecoder(platform::PixelFormat opaqueFormat, unsigned workers)
-    : opaqueFormat_(opaqueFormat), workerCount_(std::max(workers, 1u)) {
+    : opaqueFormat_(opaqueFormat), workerCount_(workers) {
     // The codecs load lazily on first use, which is not safe from several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }

@@ -15,9 +15,9 @@ namespace engine::backends {
 // owned by this object; nothing else in the engine sees a thread.
 class SdlImageDecoder : public platform::ImageDecoder {
 public:
-    // Runs background decodes on `workers` threads (at least one), started with the first of
-    // them, so that a process that never asks for one stays single-threaded (and may fork
-    // safely); when none can start, decodeAsync decodes at once.
+    // Runs background decodes on `workers` threads, started with the first of them, so that a
+    // process that never asks for one stays single-threaded (and may fork safely); with none
+    // (the browser), or when none can start, decodeAsync decodes at once.
     // Fully opaque pictures come out in `opaqueFormat`, the others in RGBA.
     explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
                              unsigned workers = decodeWorkerCount());

@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/backends/headless/HeadlessHost.h"
 #include "engine/platform/Runtime.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/support/LogCapture.h"
@@ -225,6 +226,23 @@ TEST_F(StoredSettingsTest, AFailedRenameIsLoggedAndRemovesTheTemporaryFile) {
     EXPECT_EQ(log.count("cannot replace " + filePath()), 1);
     EXPECT_FALSE(fs::exists(filePath() + ".tmp"));
     EXPECT_TRUE(fs::exists(filePath() + "/occupied"));
+}
+
+TEST_F(StoredSettingsTest, TheHostHearsOfEveryFlushThatReachedTheFileAndOfNoOther) {
+    // A host that copies the saved files elsewhere (the browser's) copies them on each notice.
+    engine::backends::HeadlessHost host;
+    engine::platform::install({nullptr, nullptr, nullptr, nullptr, &host});
+    settings().setIntegerForKey("dot_color_type", 1);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_EQ(host.savedFileChanges(), 1);
+
+    fs::create_directory(filePath() + ".tmp");
+    {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(settings().flush());
+    }
+    EXPECT_EQ(host.savedFileChanges(), 1) << "a flush that failed changed nothing on disk";
+    engine::platform::install({});
 }
 
 TEST_F(StoredSettingsTest, AChangedWritablePathIsReadAfresh) {

@@ -314,3 +314,21 @@ TEST_F(DatabaseTest, ABoundInsertThatDoesNotFitItsStatementIsLoggedAndChangesNot
     DBUtil::closeDB();
     EXPECT_EQ(file().query("select count(*) from best_score")[0][0], "10");
 }
+
+TEST_F(DatabaseTest, TheHostHearsOfEveryWriteThatSucceededAndOfNoFailedOneOrRead) {
+    DBUtil::openSqlite();
+    const int before = harness.host().savedFileChanges();
+    DBUtil::updateData("update dot_info set dot_count = 1234");
+    EXPECT_EQ(harness.host().savedFileChanges(), before + 1);
+    DBUtil::insertData("insert into best_score (best_score, player) values (?, ?)", {"7", "Ann"});
+    EXPECT_EQ(harness.host().savedFileChanges(), before + 2);
+
+    EXPECT_EQ(DBUtil::getDotCount(), 1234);
+    readTop(0);
+    EXPECT_EQ(harness.host().savedFileChanges(), before + 2) << "reads change nothing";
+
+    DBUtil::updateData("update no_such_table set x = 1");
+    DBUtil::insertData("insert into no_such_table values (?)", {"1"});
+    EXPECT_EQ(harness.host().savedFileChanges(), before + 2) << "failed writes change nothing";
+    DBUtil::closeDB();
+}

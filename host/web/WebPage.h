@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What the game's page offers the shell (the page's script, shell.html): its notice line, its
+// overlay, the browser's storage of small values and the vibration call.
+namespace web_page {
+
+// Shows `text` on the page's notice line.
+void say(const std::string& text);
+// Tells the page (and whoever watches window.gameState) that the game runs.
+void markReady();
+// Shows the overlay with the best score of each mode.
+void showBestScores(int classic, int arcade);
+// The browser's storage of the page's origin; empty when absent or not readable.
+std::string storedValue(const std::string& key);
+void storeValue(const std::string& key, const std::string& value);
+// A short vibration where the browser has the call; nothing elsewhere.
+void vibrate();
+
+} // namespace web_page

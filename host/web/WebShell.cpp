@@ -1,0 +1,168 @@
+#include "host/web/WebShell.h"
+
+#include "Classes/app/GameServices.h"
+#include "engine/backends/sdl/MixerAudioDevice.h"
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/shared/SdlImageDecoder.h"
+#include "engine/backends/shared/TtfFontRasterizer.h"
+#include "engine/backends/web/BrowserBack.h"
+#include "engine/backends/web/PageSize.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/FileUtils.h"
+#include "host/web/WebHostMethods.h"
+#include "host/web/WebPage.h"
+
+#include <emscripten.h>
+
+namespace {
+using engine::Director;
+
+WebShell* running = nullptr;
+} // namespace
+
+WebShell::WebShell(int firstRoundMode) : firstRoundMode_(firstRoundMode) {}
+
+WebShell::~WebShell() {
+    stop();
+}
+
+bool WebShell::start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("host: cannot start SDL (%s)", SDL_GetError());
+        return false;
+    }
+    // Text input stays off until a text field asks for the keyboard.
+    SDL_StopTextInput();
+    running = this;
+    engine::backends::browser_storage::open(kDataDir, &WebShell::savedFilesRead);
+    return true;
+}
+
+void WebShell::savedFilesRead() {
+    if (running)
+        running->launch();
+}
+
+void WebShell::launch() {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(kResourcesDir);
+    files.setWritablePath(std::string(kDataDir) + "/files/");
+    engine::backends::SdlWindow::Settings settings;
+    settings.title = "Hue Chain";
+    engine::backends::pageCanvasSize(settings.width, settings.height);
+    window_ = engine::backends::SdlWindow::open(settings);
+    if (!window_) {
+        web_page::say("This browser cannot draw the game (no WebGL).");
+        return;
+    }
+    images_ = std::make_unique<engine::backends::SdlImageDecoder>(window_->opaquePixelFormat());
+    fonts_ =
+        std::make_unique<engine::backends::TtfFontRasterizer>(std::string(kResourcesDir) + "fonts");
+    audio_ = engine::backends::MixerAudioDevice::open();
+    hostMethods_ = std::make_unique<WebHostMethods>(kStarterDatabase);
+    engine::platform::install(
+        {&window_->renderer(), images_.get(), fonts_.get(), audio_.get(), &host_});
+    engine::backends::browser_back::listen();
+    int width = 0;
+    int height = 0;
+    window_->windowSize(width, height);
+    input_.setWindowSize(width, height);
+    window_->outputSize(width, height);
+    engine::log("host: %d x %d canvas, %s renderer", width, height, window_->rendererName());
+    lifecycle_ = std::make_unique<AppLifecycle>(firstRoundMode_);
+    lifecycle_->surfaceReady(width, height);
+    lastTurn_ = emscripten_get_now();
+    emscripten_set_main_loop(&WebShell::browserFrame, 0, 0);
+    web_page::markReady();
+}
+
+void WebShell::browserFrame() {
+    if (running)
+        running->turn();
+}
+
+void WebShell::turn() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+    for (int back = engine::backends::browser_back::takePresses(); back > 0; --back)
+        engine::dispatchInput(engine::InputEvent::plain(engine::InputEvent::Kind::Back));
+    host_.deliverKeyboardNotices();
+    const double now = emscripten_get_now();
+    const double dt = (now - lastTurn_) / 1000.0;
+    lastTurn_ = now;
+    Director& director = Director::instance();
+    const unsigned long before = director.getTotalFrames();
+    director.mainLoop(dt);
+    if (director.getTotalFrames() != before && director.wasFrameDrawn())
+        window_->present();
+    if (host_.isQuitRequested()) {
+        stop();
+        // A page opened with nothing before it has nowhere to go back to and stays.
+        web_page::say("The game has ended; reload the page to play again.");
+        engine::backends::browser_back::leave();
+    }
+}
+
+void WebShell::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Director::instance().end();
+        return;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        return;
+    default:
+        for (const engine::InputEvent& input : input_.translate(event))
+            engine::dispatchInput(input);
+    }
+}
+
+void WebShell::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+        // The fingers are let go of behind the game's back; the page's script saves.
+        for (const engine::InputEvent& input : input_.cancelAll())
+            engine::dispatchInput(input);
+        lifecycle_->minimised();
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        lifecycle_->restored();
+        Director::instance().setNeedsRedraw();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resized();
+        break;
+    default:
+        break;
+    }
+}
+
+void WebShell::resized() {
+    int width = 0;
+    int height = 0;
+    window_->windowSize(width, height);
+    input_.setWindowSize(width, height);
+    window_->outputSize(width, height);
+    lifecycle_->surfaceResized(width, height);
+    Director::instance().setNeedsRedraw();
+}
+
+void WebShell::stop() {
+    if (!running)
+        return;
+    running = nullptr;
+    emscripten_cancel_main_loop();
+    // The last screen leaves the stage while the game and its host methods are still there.
+    runtime_.reset();
+    lifecycle_.reset();
+    resetGameServices();
+    hostMethods_.reset();
+    audio_.reset();
+    fonts_.reset();
+    images_.reset();
+    window_.reset();
+    SDL_Quit();
+}

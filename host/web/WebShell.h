@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/backends/sdl/SdlInput.h"
+#include "engine/platform/Runtime.h"
+#include "host/desktop/AppLifecycle.h"
+#include "host/web/WebHost.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+namespace platform {
+class AudioDevice;
+} // namespace platform
+namespace backends {
+class SdlImageDecoder;
+class SdlWindow;
+class TtfFontRasterizer;
+} // namespace backends
+} // namespace engine
+class WebHostMethods;
+
+// The game in a browser page: the canvas, the backends, the host methods and the frame the
+// browser calls on each of its animation frames. It starts once the saved files have been read
+// from IndexedDB and lives as long as the page.
+class WebShell {
+public:
+    // The resources and the starter database, packed beside the page, appear here.
+    static constexpr const char* kResourcesDir = "/Resources/";
+    static constexpr const char* kStarterDatabase = "/starter/_info.bin";
+    // The saved files: the writable directory "files/" and the database's "databases/".
+    static constexpr const char* kDataDir = "/data";
+
+    explicit WebShell(int firstRoundMode);
+    ~WebShell();
+    WebShell(const WebShell&) = delete;
+    WebShell& operator=(const WebShell&) = delete;
+
+    // Reads the saved files, then opens the canvas and runs the game; false when SDL cannot
+    // start.
+    bool start();
+
+private:
+    static void savedFilesRead();
+    static void browserFrame();
+
+    void launch();
+    void turn();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void resized();
+    void stop();
+
+    std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
+    int firstRoundMode_;
+    engine::backends::SdlInput input_;
+    WebHost host_{input_};
+    std::unique_ptr<engine::backends::SdlWindow> window_;
+    std::unique_ptr<engine::backends::SdlImageDecoder> images_;
+    std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
+    std::unique_ptr<engine::platform::AudioDevice> audio_;
+    std::unique_ptr<WebHostMethods> hostMethods_;
+    std::unique_ptr<AppLifecycle> lifecycle_;
+    double lastTurn_ = 0;
+};
