@@ -115,6 +115,7 @@ void Director::drawSceneIfChanged() {
     frame.endFrame();
     if (!needsRedraw_ && shown_ && *shown_ == frame)
         return;
+    renderer->setDesignSize(designSize_);
     frame.replay();
     shown_ = std::move(frame);
     needsRedraw_ = false;
