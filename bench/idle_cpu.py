@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """CPU time a still board costs: the desktop program on an arcade round (no clock runs) left
 alone for a while once its first frame is up, headless and in a real window under Xvfb, against
-a bare SDL2 window that draws once and waits. CPU-seconds per second of wall time, user and
-system together, read from /proc.
+a bare SDL2 window that draws once and waits; beside them a classic round in a window, whose
+clock changes once a second. CPU-seconds per second of wall time, user and system together,
+read from /proc. The headless program is kept running by a replay whose only line (a touch
+cancelled that never went down) comes after the measure.
 
     bench/idle_cpu.py [BUILD_DIR] [--seconds S] [--runs N]   (default build/release, 10 s, 3 runs)
 
@@ -72,21 +74,26 @@ def main():
         window.pop("SDL_VIDEODRIVER", None)
         game = os.path.join(args.build, "hue-chain")
         bare = os.path.join(args.build, "bench", "bare", "bare_idle")
-        results = {"headless": [], "window": [], "bare window": []}
+        results = {"headless": [], "window": [], "bare window": [], "classic window": []}
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as data:
+                replay = os.path.join(data, "later.replay")
+                with open(replay, "w") as f:
+                    f.write("time %.0f cancel 9 0 0\n" % (SETTLE_SECONDS + args.seconds + 30))
                 results["headless"].append(idle_rate(
-                    [game, "--headless", "--mode", "arcade", "--data-dir", data],
+                    [game, "--headless", "--mode", "arcade", "--data-dir",
+                     os.path.join(data, "game"), "--replay", replay],
                     dict(base, SDL_VIDEODRIVER="dummy"), args.seconds, START_LINE))
-            with tempfile.TemporaryDirectory() as data:
-                results["window"].append(idle_rate(
-                    [game, "--mode", "arcade", "--data-dir", data], window, args.seconds,
-                    START_LINE))
+            for mode, name in (("arcade", "window"), ("classic", "classic window")):
+                with tempfile.TemporaryDirectory() as data:
+                    results[name].append(idle_rate(
+                        [game, "--mode", mode, "--data-dir", data], window, args.seconds,
+                        START_LINE))
             results["bare window"].append(idle_rate([bare], window, args.seconds, None))
         print("still board, %d runs of %.0f s; CPU-s per second, median (range)" %
               (args.runs, args.seconds))
         for name, rates in results.items():
-            print("%-12s %.3f (%.3f–%.3f)" % (name, statistics.median(rates), min(rates),
+            print("%-15s %.3f (%.3f–%.3f)" % (name, statistics.median(rates), min(rates),
                                               max(rates)))
     finally:
         server.kill()
