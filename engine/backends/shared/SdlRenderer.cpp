@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine::backends {
 
@@ -71,10 +72,14 @@ void SdlRenderer::setDesignSize(const Size& design) {
 
 SDL_Texture* SdlRenderer::frameCanvas() {
     // A hardware renderer stretches in its shaders for free; a smaller output is cheaper drawn
-    // straight than drawn large and shrunk.
-    const bool larger = outputWidth_ >= designWidth_ && outputHeight_ >= designHeight_ &&
-                        (outputWidth_ > designWidth_ || outputHeight_ > designHeight_);
-    if (!software_ || !larger || designWidth_ <= 0 || designHeight_ <= 0)
+    // straight than drawn large and shrunk. A stretch that differs across and down would
+    // resample the round dots twice (they are squeezed in the design to come out round), which
+    // loses a row of their pixels in every few: such a frame is drawn straight too.
+    const bool larger = outputWidth_ > designWidth_ && outputHeight_ > designHeight_;
+    const long across = long(outputWidth_) * designHeight_;
+    const long down = long(outputHeight_) * designWidth_;
+    const bool uniform = std::abs(across - down) * 100 <= across;
+    if (!software_ || !larger || !uniform || designWidth_ <= 0 || designHeight_ <= 0)
         return nullptr;
     int width = 0;
     int height = 0;

@@ -11,8 +11,9 @@ namespace engine::backends {
 // Draws the frame through an SDL_Renderer it borrows (a window's or a software one). Quads go
 // through SDL_RenderGeometry, so rotation and the exact-fit stretch are drawn as given. SDL's
 // software renderer stretches a picture at several times the cost of copying it, so on an output
-// larger than the design size it draws the frame at the design size into a canvas and stretches
-// that once, nearest pixel (as sharp as stretching each picture, and cheaper from 1.5 times up).
+// larger than the design size by the same stretch across and down it draws the frame at the
+// design size into a canvas and stretches that once, nearest pixel (as sharp as stretching each
+// picture, and cheaper from 1.5 times up).
 class SdlRenderer : public platform::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);

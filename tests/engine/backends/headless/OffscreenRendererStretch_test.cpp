@@ -54,8 +54,8 @@ std::vector<Color4B> drawnFrame(Output output, bool smooth, bool designSizeTold)
 
 } // namespace
 
-TEST(OffscreenRendererStretch, AFrameLargerThanTheDesignShowsEveryDesignPixelSharpInItsPlace) {
-    const Output outputs[] = {{80, 48}, {60, 36}, {100, 48}, {40, 72}};
+TEST(OffscreenRendererStretch, AFrameEvenlyLargerThanTheDesignShowsEveryDesignPixelSharpInPlace) {
+    const Output outputs[] = {{80, 48}, {60, 36}, {100, 60}, {120, 72}};
     for (const bool smooth : {false, true})
         for (const Output output : outputs) {
             SCOPED_TRACE(std::to_string(output.width) + "x" + std::to_string(output.height) +
@@ -88,8 +88,8 @@ TEST(OffscreenRendererStretch, TwiceTheDesignSizeShowsEachDesignPixelAsATwoByTwo
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(OffscreenRendererStretch, AnOutputNoLargerThanTheDesignIsDrawnAsWithoutTheDesignSize) {
-    const Output outputs[] = {{kDesignWidth, kDesignHeight}, {20, 12}, {60, 20}};
+TEST(OffscreenRendererStretch, AnOutputNoLargerOrStretchedUnevenlyIsDrawnAsWithoutTheDesignSize) {
+    const Output outputs[] = {{kDesignWidth, kDesignHeight}, {20, 12}, {60, 20}, {100, 48}};
     for (const Output output : outputs) {
         SCOPED_TRACE(std::to_string(output.width) + "x" + std::to_string(output.height));
         EXPECT_TRUE(drawnFrame(output, true, true) == drawnFrame(output, true, false));
