@@ -44,12 +44,12 @@ public:
         vfs_.pAppData = this;
         vfs_.xOpen = open;
         sqlite3_vfs_register(&vfs_, 1);
-        active_ = this;
+        active() = this;
     }
     ~SyncTimingVfs() {
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(real_, 1);
-        active_ = nullptr;
+        active() = nullptr;
     }
     SyncTimingVfs(const SyncTimingVfs&) = delete;
     SyncTimingVfs& operator=(const SyncTimingVfs&) = delete;
@@ -87,7 +87,7 @@ private:
         return opened;
     }
     static const sqlite3_io_methods& realOf(const sqlite3_file* file) {
-        for (const auto& m : active_->methods_)
+        for (const auto& m : active()->methods_)
             if (file->pMethods == &m->timed)
                 return *m->real;
         std::abort();
@@ -98,17 +98,22 @@ private:
     static int sync(sqlite3_file* file, int flags) {
         const Clock::time_point start = Clock::now();
         const int done = realOf(file).xSync(file, flags);
-        active_->syncMicros_ += microsSince(start);
+        active()->syncMicros_ += microsSince(start);
         return done;
     }
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
         const Clock::time_point start = Clock::now();
         const int done = realOf(file).xTruncate(file, size);
-        active_->truncateMicros_ += microsSince(start);
+        active()->truncateMicros_ += microsSince(start);
         return done;
     }
 
-    static inline SyncTimingVfs* active_ = nullptr;
+    // The layer in place: the file methods are plain functions, given only the file.
+    static SyncTimingVfs*& active() {
+        static SyncTimingVfs* current = nullptr;
+        return current;
+    }
+
     sqlite3_vfs* real_;
     sqlite3_vfs vfs_{};
     std::vector<std::unique_ptr<Methods>> methods_;

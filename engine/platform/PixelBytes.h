@@ -10,7 +10,6 @@ namespace engine::platform {
 // picture straight away, so zeroing it before would be a whole pass over the picture for
 // nothing. Values given explicitly (`PixelBytes(n, 0)`, `insert`) are stored as usual.
 template <class T> struct UnfilledAllocator : std::allocator<T> {
-    template <class U> struct rebind { using other = UnfilledAllocator<U>; };
     UnfilledAllocator() = default;
     template <class U> explicit UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
 
