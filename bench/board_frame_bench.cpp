@@ -1,7 +1,9 @@
-// The frame of the real board while all 36 dots fall, drawn by the software renderer into a
-// 640 x 960 frame, against a bare SDL2 loop that draws the same textures at the same places.
-// bench/frame_time.sh runs both and gives their ratio. The busiest frame of a round adds to the
-// falling board what else moves on the play screen at its busiest.
+// The frame of the real board while all 36 dots fall, drawn by the software renderer into frames
+// of the phone sizes the game meets (the design size among them), against the floor at the same
+// size: a bare SDL2 loop that draws the same textures at the same places, stretched as the game
+// stretches them. bench/frame_time.sh runs both and gives their ratio at each size. The busiest
+// frame of a round adds to the falling board, at the design size, what else moves on the play
+// screen at its busiest.
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
 #include "Classes/app/SplashScene.h"
@@ -17,12 +19,11 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int kWidth = kDesignSize.width;
-constexpr int kHeight = kDesignSize.height;
 // A fall lasts 0.4 s: 24 frames; every dot starts this far above its cell.
 constexpr float kFallHeight = 480;
 constexpr int kFallFrames = 24;
@@ -34,9 +35,12 @@ float cellY(int i) {
     return 252.0f + 96.0f * float(i / 6);
 }
 
-testing_support::GameHarness::Options offscreenFrame() {
+testing_support::GameHarness::Options offscreenFrame(int width = kDesignSize.width,
+                                                     int height = kDesignSize.height) {
     testing_support::GameHarness::Options options;
     options.offscreen = true;
+    options.frameWidth = width;
+    options.frameHeight = height;
     return options;
 }
 
@@ -55,8 +59,18 @@ void dropAll(const std::vector<GameDotSprite*>& dots) {
     }
 }
 
+// The sizes measured, in pixels: half the design size, the design size, and the phone screens
+// from 1080p to 4K.
+void frameSizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({320, 480})
+        ->Args({kDesignSize.width, kDesignSize.height})
+        ->Args({1080, 1920})
+        ->Args({1280, 1920})
+        ->Args({2160, 3840});
+}
+
 void BM_BoardWhileDotsFall(benchmark::State& state) {
-    testing_support::GameHarness harness(offscreenFrame());
+    testing_support::GameHarness harness(offscreenFrame(int(state.range(0)), int(state.range(1))));
     openClassicRound(harness);
     engine::Director& director = engine::Director::instance();
     std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
@@ -68,7 +82,7 @@ void BM_BoardWhileDotsFall(benchmark::State& state) {
     }
     state.counters["dots"] = double(dots.size());
 }
-BENCHMARK(BM_BoardWhileDotsFall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardWhileDotsFall)->Apply(frameSizes)->Unit(benchmark::kMicrosecond);
 
 // A chain's "+N" label rises for 1 s, the tip line drops in over 0.5 s.
 constexpr int kChainLabelFrames = 60;
@@ -112,10 +126,17 @@ BENCHMARK(BM_BusiestRoundFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor for the same picture: the opaque background copied in the frame's own layout over
 // the whole frame (no clear, no blend) and the 36 dots blended at their places by SDL's software
-// renderer, moving down as the board's do.
+// renderer, moving down as the board's do. Off the design size the background is stretched to
+// the frame and each dot scaled as the game scales it: by the smaller of the two stretches, so
+// that it stays round.
 void BM_BareSdlLoop(benchmark::State& state) {
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const float scaleX = float(width) / float(kDesignSize.width);
+    const float scaleY = float(height) / float(kDesignSize.height);
+    const float dotScale = std::min(scaleX, scaleY);
     SDL_Surface* frame =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
     const std::string images = std::string(HUE_RESOURCES_DIR) + "/images/";
     auto load = [&](const char* name) {
@@ -133,18 +154,20 @@ void BM_BareSdlLoop(benchmark::State& state) {
     std::vector<SDL_Texture*> dots;
     for (std::size_t color = 0; color < 5; ++color)
         dots.push_back(load(GameResources::preloadTextures[color]));
-    int dotWidth = 0;
-    int dotHeight = 0;
-    SDL_QueryTexture(dots[0], nullptr, nullptr, &dotWidth, &dotHeight);
+    int dotPixelsWide = 0;
+    int dotPixelsHigh = 0;
+    SDL_QueryTexture(dots[0], nullptr, nullptr, &dotPixelsWide, &dotPixelsHigh);
+    const float dotWidth = float(dotPixelsWide) * dotScale;
+    const float dotHeight = float(dotPixelsHigh) * dotScale;
     int step = 0;
     for (auto _ : state) {
         const float lift =
             kFallHeight * float(kFallFrames - 1 - step++ % kFallFrames) / float(kFallFrames);
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < 36; ++i) {
-            const SDL_FRect at{cellX(i) - float(dotWidth) / 2,
-                               float(kHeight) - (cellY(i) + lift) - float(dotHeight) / 2,
-                               float(dotWidth), float(dotHeight)};
+            const SDL_FRect at{cellX(i) * scaleX - dotWidth / 2,
+                               float(height) - (cellY(i) + lift) * scaleY - dotHeight / 2, dotWidth,
+                               dotHeight};
             SDL_RenderCopyF(renderer, dots[std::size_t(i % 5)], nullptr, &at);
         }
         SDL_RenderFlush(renderer);
@@ -155,7 +178,7 @@ void BM_BareSdlLoop(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(frame);
 }
-BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdlLoop)->Apply(frameSizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,7 +7,7 @@ by the ratio of the medians (after / before) rather than by two runs taken at di
 
 Each round runs, for each build in turn (the order alternates from round to round):
   start-up  process start to the first frame with the board on screen (headless, first start);
-  frame     the board's frame while all 36 dots fall (board_frame_bench, software renderer);
+  frame     the board's frame while all 36 dots fall at 640 x 960 (board_frame_bench);
   memory    peak resident memory over bench/session.replay (headless, fixed steps).
 """
 import argparse
@@ -44,7 +44,7 @@ def start_up_ms(build):
 def frame_us(build):
     """Median frame of the falling board over five repetitions, in microseconds."""
     output = subprocess.run([os.path.join(build, "bench", "board_frame_bench"),
-                             "--benchmark_filter=BM_BoardWhileDotsFall",
+                             "--benchmark_filter=BM_BoardWhileDotsFall/640/960$",
                              "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
                              "--benchmark_format=csv"], capture_output=True, text=True,
                             env=ENVIRONMENT, check=True).stdout

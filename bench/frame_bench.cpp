@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 Scene* boardLikeScene() {
-    const platform::Image white{44, 44, std::vector<std::uint8_t>(44 * 44 * 4, 255)};
+    const platform::Image white{44, 44, platform::PixelBytes(44 * 44 * 4, 255)};
     Texture* dot = Texture::create(white, "dot");
     Scene* scene = Scene::create();
     for (int i = 0; i < 36; ++i) {

@@ -18,7 +18,7 @@ engine::platform::Image picture(int style, int colorType) {
     const int drawnStyle = style >= 0 && style <= 3 ? style : 0;
     const engine::Color3B color = BoardTables::rewardLabelColor(drawnStyle, colorType)
                                       .value_or(engine::Color3B{160, 160, 160});
-    engine::platform::Image image{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 0)};
+    engine::platform::Image image{kSide, kSide, engine::platform::PixelBytes(kSide * kSide * 4, 0)};
     const float centre = kSide / 2.0f;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {

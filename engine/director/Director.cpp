@@ -11,11 +11,6 @@
 
 namespace engine {
 
-namespace {
-// The longest step one frame may take: a stalled machine never makes a timer's clock jump.
-constexpr double kLongestStep = 0.25;
-} // namespace
-
 Director& Director::instance() {
     return *Runtime::current().director_;
 }
@@ -118,10 +113,17 @@ void Director::drawSceneIfChanged() {
     frame.endFrame();
     if (!needsRedraw_ && shown_ && *shown_ == frame)
         return;
+    renderer->setDesignSize(designSize_);
     frame.replay();
     shown_ = std::move(frame);
     needsRedraw_ = false;
     frameDrawn_ = true;
+}
+
+double Director::secondsUntilDue() const {
+    if (needsRedraw_ || next_ || purgePending_ || TextureCache::instance().pendingLoadCount() > 0)
+        return 0;
+    return scheduler_.secondsUntilDue();
 }
 
 bool Director::isStill() const {

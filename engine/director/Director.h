@@ -77,6 +77,11 @@ public:
     // True when, until the next input, nothing can change what the frame shows: no timer or
     // action left, no texture load under way, no scene change waiting, no redraw owed.
     bool isStill() const;
+    // How long the game may go without a frame before one has something to do: infinity when
+    // still, until the soonest timer is due when nothing but timers is left, else 0.
+    double secondsUntilDue() const;
+    // The longest step one frame takes: a stalled machine never makes a timer's clock jump.
+    static constexpr double kLongestStep = 0.25;
     unsigned long getTotalFrames() const { return frames_; }
     float getLastDeltaTime() const { return lastDt_; }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -57,6 +58,21 @@ bool Scheduler::isIdle() const {
     return actions_.hasNoActions() &&
            std::none_of(timers_.begin(), timers_.end(),
                         [](const auto& timer) { return !timer->dead && !timer->paused; });
+}
+
+double Scheduler::secondsUntilDue() const {
+    if (!actions_.hasNoActions())
+        return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : timers_) {
+        if (timer->dead || timer->paused)
+            continue;
+        if (timer->justAdded || (timer->interval <= 0 && timer->delayDone))
+            return 0;
+        const double due = timer->delayDone ? timer->interval : timer->delay;
+        soonest = std::min(soonest, std::max(0.0, due - timer->elapsed));
+    }
+    return soonest;
 }
 
 void Scheduler::unschedule(const Node* owner, const Listener<float>& callback) {

@@ -32,6 +32,9 @@ public:
     std::size_t timerCount() const;
     // True when no timer is left to fire and no action to run: time passing changes nothing.
     bool isIdle() const;
+    // How much time may pass before a timer fires: 0 while an action runs or a timer fires every
+    // frame or waits for its first frame, infinity when no timer is left.
+    double secondsUntilDue() const;
 
     // Runs the timers, then the actions, for `dt` seconds (whatever dt it is given).
     void update(float dt);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/platform/PixelBytes.h"
 
 namespace engine::platform {
 
@@ -18,7 +17,7 @@ enum class PixelFormat {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
     PixelFormat format = PixelFormat::Rgba32;
     // Every pixel's alpha is 255 (found once, when the picture is decoded): it may be drawn as a
     // plain copy. Never set for a picture with one pixel that is not fully opaque.

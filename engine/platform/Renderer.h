@@ -22,6 +22,10 @@ public:
     // Linear filtering for scaled or rotated sprites; off means nearest.
     virtual void setTextureSmooth(TextureId texture, bool smooth) = 0;
 
+    // The size the scene is laid out in, told before each frame drawn. A renderer may draw the
+    // frame at that size and stretch it to its output once, when that costs less than stretching
+    // every picture; coordinates still reach it in output pixels.
+    virtual void setDesignSize(const Size& design) { (void)design; }
     virtual void beginFrame(Color4B clear) = 0;
     // Stretches `source` (texture pixels, origin top-left) over the quad (0, 0)-(quad) mapped into
     // the frame by `toFrame`, upright: the source's top row lands on the quad's top edge

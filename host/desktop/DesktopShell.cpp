@@ -16,6 +16,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 using engine::Director;
 
@@ -74,42 +77,50 @@ bool DesktopShell::launch() {
 
 void DesktopShell::turn() {
     // A still window sleeps until something happens; the frame after it is one step long, as
-    // if the frames had gone on drawing the same picture.
-    const bool waited = waitsForEvents();
+    // if the frames had gone on drawing the same picture. A window with only timers left sleeps
+    // until the next is due, and the time slept is caught up on in a frame of its own before
+    // any input that woke it, so an action the input starts counts from the frame after.
+    const double sleep = sleepSeconds();
     SDL_Event event;
-    if (waited && SDL_WaitEventTimeout(&event, kStillWaitMs))
-        handleEvent(event);
+    const bool woken = sleep > 0 && SDL_WaitEventTimeout(&event, int(std::lround(sleep * 1000)));
     const Clock::time_point now = Clock::now();
+    Director& director = Director::instance();
+    const double interval = director.getAnimationInterval();
+    const double sinceLastTurn = std::chrono::duration<double>(now - lastTurn_).count();
+    lastTurn_ = now;
+    if (sleep > 0 && !director.isStill() && sinceLastTurn > interval)
+        showFrame(sinceLastTurn - interval);
+    if (woken)
+        handleEvent(event);
     if (lifecycle_->isInBackground() && SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
         handleEvent(event);
     while (SDL_PollEvent(&event))
         handleEvent(event);
     playDueReplay();
     host_.deliverKeyboardNotices();
-    Director& director = Director::instance();
-    const double dt = options_.fixedStep || waited
-                          ? director.getAnimationInterval()
-                          : std::chrono::duration<double>(now - lastTurn_).count();
-    lastTurn_ = now;
-    if (frame(dt)) {
-        if (frames_ == 1)
-            logStartup();
-        // A still frame is not drawn again, but a screenshot of it is of a frame drawn.
-        const bool drawn = director.wasFrameDrawn() || isScreenshotDue();
-        if (!director.wasFrameDrawn() && drawn)
-            director.drawScene();
-        takeDueScreenshots();
-        if (drawn)
-            present();
-    }
+    showFrame(options_.fixedStep || sleep > 0 ? interval : sinceLastTurn);
     if (options_.headless && hasNothingLeftToDo() && !director.hasEnded())
         director.end();
     if (paces()) {
-        const double left = director.getAnimationInterval() -
-                            std::chrono::duration<double>(Clock::now() - now).count();
+        const double left = interval - std::chrono::duration<double>(Clock::now() - now).count();
         if (left > 0)
             SDL_Delay(Uint32(left * 1000));
     }
+}
+
+void DesktopShell::showFrame(double secondsSinceLastFrame) {
+    Director& director = Director::instance();
+    if (!frame(secondsSinceLastFrame))
+        return;
+    if (frames_ == 1)
+        logStartup();
+    // A still frame is not drawn again, but a screenshot of it is of a frame drawn.
+    const bool drawn = director.wasFrameDrawn() || isScreenshotDue();
+    if (!director.wasFrameDrawn() && drawn)
+        director.drawScene();
+    takeDueScreenshots();
+    if (drawn)
+        present();
 }
 
 bool DesktopShell::start() {
@@ -345,11 +356,17 @@ bool DesktopShell::hasNothingLeftToDo() const {
     return nextScreenshot_ >= options_.screenshots.size() && (!replay_ || replay_->finished());
 }
 
-bool DesktopShell::waitsForEvents() const {
-    // Only a window on the real clock waits: a fixed step, a replay or a screenshot to come
+double DesktopShell::sleepSeconds() const {
+    // Only a window on the real clock sleeps: a fixed step, a replay or a screenshot to come
     // wants the frames to go on.
-    return window_ && !options_.fixedStep && hasNothingLeftToDo() &&
-           !Director::instance().wasFrameDrawn() && Director::instance().isStill();
+    const Director& director = Director::instance();
+    if (!window_ || options_.fixedStep || !hasNothingLeftToDo() || director.wasFrameDrawn())
+        return 0;
+    const double due = director.secondsUntilDue();
+    if (std::isinf(due))
+        return kStillWaitMs / 1000.0;
+    // Woken a frame before the timer is due, and never for longer than one frame may step.
+    return std::clamp(due - director.getAnimationInterval(), 0.0, Director::kLongestStep);
 }
 
 bool DesktopShell::paces() const {

@@ -68,6 +68,8 @@ private:
     void playDueReplay();
     // The director's frame, not yet shown: false when none ran (stopped or ending).
     bool frame(double secondsSinceLastFrame);
+    // One frame, and what it owes: the start-up line, a screenshot due, the present.
+    void showFrame(double secondsSinceLastFrame);
     bool isScreenshotDue() const;
     void takeDueScreenshots();
     bool saveFrame(const std::string& path);
@@ -76,8 +78,10 @@ private:
     bool hasNothingLeftToDo() const;
     // Whether each turn waits out the rest of its frame interval.
     bool paces() const;
-    // True when the window shows a still picture that only an event can change.
-    bool waitsForEvents() const;
+    // How long the window may sleep before this turn's frame: a second at most when only an
+    // event can change its picture, until a frame before the next timer is due when only
+    // timers are left (at most one frame's longest step), 0 when the frames go on.
+    double sleepSeconds() const;
     void logStartup() const;
 
     // The engine of this run, before everything that uses it.

@@ -40,6 +40,10 @@ void OffscreenRenderer::setTextureSmooth(platform::TextureId texture, bool smoot
     renderer_->setTextureSmooth(texture, smooth);
 }
 
+void OffscreenRenderer::setDesignSize(const Size& design) {
+    renderer_->setDesignSize(design);
+}
+
 void OffscreenRenderer::beginFrame(Color4B clear) {
     renderer_->beginFrame(clear);
 }

@@ -29,6 +29,7 @@ public:
     platform::TextureId createTexture(const platform::Image& image) override;
     void destroyTexture(platform::TextureId texture) override;
     void setTextureSmooth(platform::TextureId texture, bool smooth) override;
+    void setDesignSize(const Size& design) override;
     void beginFrame(Color4B clear) override;
     void drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
                      const AffineTransform& toFrame, Color4B tint) override;

@@ -36,8 +36,9 @@ std::unique_ptr<platform::AudioDevice> MixerAudioDevice::open() {
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, loaded] : chunks_)
-        Mix_FreeChunk(loaded);
+    for (auto& [path, effect] : effects_)
+        if (Mix_Chunk* loaded = effect.decoded.get().chunk)
+            Mix_FreeChunk(loaded);
     for (auto& [path, loaded] : music_)
         Mix_FreeMusic(loaded);
     Mix_CloseAudio();
@@ -46,15 +47,15 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
-    const auto found = chunks_.find(path);
-    if (found != chunks_.end())
-        return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded)
-        log("sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+    preloadEffect(path);
+    Effect& effect = effects_[path];
+    const DecodedEffect& decoded = effect.decoded.get();
     // A file that failed stays null, so it is not decoded again on every play.
-    chunks_[path] = loaded;
-    return loaded;
+    if (!decoded.chunk && !effect.failureLogged) {
+        effect.failureLogged = true;
+        log("sound: cannot decode %s (%s)", path.c_str(), decoded.error.c_str());
+    }
+    return decoded.chunk;
 }
 
 Mix_Music* MixerAudioDevice::music(const std::string& path) {
@@ -69,21 +70,21 @@ Mix_Music* MixerAudioDevice::music(const std::string& path) {
 }
 
 void MixerAudioDevice::preloadEffect(const std::string& path) {
-    chunk(path);
+    if (effects_.find(path) == effects_.end())
+        effects_[path].decoded = decodes_.decode(path);
 }
 
 void MixerAudioDevice::unloadEffect(const std::string& path) {
-    const auto found = chunks_.find(path);
-    if (found == chunks_.end())
+    if (effects_.find(path) == effects_.end())
         return;
-    if (found->second) {
+    if (Mix_Chunk* loaded = chunk(path)) {
         // A chunk may not be freed while a channel still plays it.
         for (int channel = 0; channel < kChannels; ++channel)
-            if (Mix_GetChunk(channel) == found->second)
+            if (Mix_GetChunk(channel) == loaded)
                 Mix_HaltChannel(channel);
-        Mix_FreeChunk(found->second);
+        Mix_FreeChunk(loaded);
     }
-    chunks_.erase(found);
+    effects_.erase(path);
 }
 
 unsigned int MixerAudioDevice::playEffect(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/sdl/EffectDecodeQueue.h"
 #include "engine/platform/AudioDevice.h"
 
 #include <SDL.h>
@@ -12,7 +13,8 @@
 namespace engine::backends {
 
 // Effects and music through SDL2_mixer (MP3 among others). Effects are decoded once into chunks
-// and kept until unloaded; music streams from its file.
+// and kept until unloaded, a preloaded one on a worker thread while the caller goes on; music
+// streams from its file.
 class MixerAudioDevice final : public platform::AudioDevice {
 public:
     // A device on the machine's speaker, or a silent one (logged) when no sound device opens.
@@ -22,10 +24,12 @@ public:
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-    // A file that cannot be decoded is logged once and stays silent.
+    // Queues the decode and returns; a file that cannot be decoded is logged once, when the
+    // effect is first played or unloaded, and stays silent.
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
-    // The channel number plus one, so that 0 keeps meaning "did not start".
+    // The channel number plus one, so that 0 keeps meaning "did not start". An effect whose
+    // decode is still under way is waited for, so it is heard.
     unsigned int playEffect(const std::string& path) override;
     void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
@@ -35,12 +39,21 @@ public:
     bool isMusicPlaying() const override;
 
 private:
+    struct Effect {
+        std::shared_future<DecodedEffect> decoded;
+        bool failureLogged = false;
+    };
+
     MixerAudioDevice() = default;
-    // The chunk of the file, decoded now when it is not yet; null when it cannot be.
+    // The chunk of the file once its decode has ended, queued now when it was never asked for;
+    // null when it cannot be decoded.
     Mix_Chunk* chunk(const std::string& path);
     Mix_Music* music(const std::string& path);
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    // Declared first, so that its worker outlives the effects: the device waits for every
+    // queued decode to end before it frees the chunks and closes.
+    EffectDecodeQueue decodes_;
+    std::map<std::string, Effect> effects_;
     std::map<std::string, Mix_Music*> music_;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine::backends {
 
@@ -16,12 +18,18 @@ SDL_Color sdlColor(Color4B c) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    drawWidth_ = outputWidth_;
+    drawHeight_ = outputHeight_;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& entry : textures_)
         SDL_DestroyTexture(entry.second.texture);
+    if (canvas_)
+        SDL_DestroyTexture(canvas_);
 }
 
 platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
@@ -57,14 +65,58 @@ void SdlRenderer::setTextureSmooth(platform::TextureId texture, bool smooth) {
                                 smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
+void SdlRenderer::setDesignSize(const Size& design) {
+    designWidth_ = int(std::lround(design.width));
+    designHeight_ = int(std::lround(design.height));
+}
+
+SDL_Texture* SdlRenderer::frameCanvas() {
+    // A hardware renderer stretches in its shaders for free; a smaller output is cheaper drawn
+    // straight than drawn large and shrunk. A stretch that differs across and down would
+    // resample the round dots twice (they are squeezed in the design to come out round), which
+    // loses a row of their pixels in every few: such a frame is drawn straight too.
+    const bool larger = outputWidth_ > designWidth_ && outputHeight_ > designHeight_;
+    const long across = long(outputWidth_) * designHeight_;
+    const long down = long(outputHeight_) * designWidth_;
+    const bool uniform = std::abs(across - down) * 100 <= across;
+    if (!software_ || !larger || !uniform || designWidth_ <= 0 || designHeight_ <= 0)
+        return nullptr;
+    int width = 0;
+    int height = 0;
+    if (canvas_ && SDL_QueryTexture(canvas_, nullptr, nullptr, &width, &height) == 0 &&
+        width == designWidth_ && height == designHeight_)
+        return canvas_;
+    if (canvas_)
+        SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                designWidth_, designHeight_);
+    if (!canvas_) {
+        log("renderer: no %dx%d canvas (%s); pictures stretched one by one", designWidth_,
+            designHeight_, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    return canvas_;
+}
+
 void SdlRenderer::beginFrame(Color4B clear) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    SDL_Texture* canvas = frameCanvas();
+    drawingOnCanvas_ = canvas && SDL_SetRenderTarget(renderer_, canvas) == 0;
+    drawWidth_ = drawingOnCanvas_ ? designWidth_ : outputWidth_;
+    drawHeight_ = drawingOnCanvas_ ? designHeight_ : outputHeight_;
     clear_ = clear;
     clearPending_ = true;
 }
 
 void SdlRenderer::endFrame() {
     clearUnlessCovered(false);
+    if (!drawingOnCanvas_)
+        return;
+    drawingOnCanvas_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 
 void SdlRenderer::clearUnlessCovered(bool coversFrame) {
@@ -84,8 +136,8 @@ bool SdlRenderer::coversOutput(const SDL_Vertex* c) const {
                          c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y;
     const auto [left, right] = std::minmax(c[0].position.x, c[1].position.x);
     const auto [top, bottom] = std::minmax(c[0].position.y, c[3].position.y);
-    return upright && left <= 0 && top <= 0 && right >= float(outputWidth_) &&
-           bottom >= float(outputHeight_);
+    return upright && left <= 0 && top <= 0 && right >= float(drawWidth_) &&
+           bottom >= float(drawHeight_);
 }
 
 void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
@@ -134,7 +186,10 @@ void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFra
         {0, 0}, {quad.width, 0}, {quad.width, quad.height}, {0, quad.height}};
     for (int i = 0; i < 4; ++i) {
         const Point p = toFrame.apply(quadCorners[i]);
-        out[i] = SDL_Vertex{{p.x, float(outputHeight_) - p.y}, {255, 255, 255, 255}, {0, 0}};
+        // In doubles, so that a design-size point stretched to the output comes back exactly.
+        const float x = drawingOnCanvas_ ? float(double(p.x) * drawWidth_ / outputWidth_) : p.x;
+        const float y = drawingOnCanvas_ ? float(double(p.y) * drawHeight_ / outputHeight_) : p.y;
+        out[i] = SDL_Vertex{{x, float(drawHeight_) - y}, {255, 255, 255, 255}, {0, 0}};
     }
 }
 

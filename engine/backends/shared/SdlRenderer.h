@@ -9,7 +9,11 @@
 namespace engine::backends {
 
 // Draws the frame through an SDL_Renderer it borrows (a window's or a software one). Quads go
-// through SDL_RenderGeometry, so rotation and the exact-fit stretch are drawn as given.
+// through SDL_RenderGeometry, so rotation and the exact-fit stretch are drawn as given. SDL's
+// software renderer stretches a picture at several times the cost of copying it, so on an output
+// larger than the design size by the same stretch across and down it draws the frame at the
+// design size into a canvas and stretches that once, nearest pixel (as sharp as stretching each
+// picture, and cheaper from 1.5 times up).
 class SdlRenderer : public platform::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -23,6 +27,7 @@ public:
     void destroyTexture(platform::TextureId texture) override;
     void setTextureSmooth(platform::TextureId texture, bool smooth) override;
 
+    void setDesignSize(const Size& design) override;
     // Reads the output size that frame coordinates are flipped against. The frame is cleared to
     // `clear` before its first draw, unless that draw is an opaque picture covering the frame.
     void beginFrame(Color4B clear) override;
@@ -31,8 +36,8 @@ public:
     void drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
                      const AffineTransform& toFrame, Color4B tint) override;
     void fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) override;
-    // Clears a frame nothing was drawn in. Presenting belongs to the window that owns the
-    // SDL_Renderer.
+    // Clears a frame nothing was drawn in and stretches the canvas over the output. Presenting
+    // belongs to the window that owns the SDL_Renderer.
     void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -47,20 +52,30 @@ private:
         SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
     };
 
+    // The canvas when this frame is drawn into one, else null (drawn straight to the output).
+    SDL_Texture* frameCanvas();
     // The quad's corners in SDL's coordinates (origin top-left), in the order
     // bottom-left, bottom-right, top-right, top-left of the quad.
     void cornersOnDevice(const Size& quad, const AffineTransform& toFrame, SDL_Vertex* out) const;
     void drawQuad(SDL_Texture* texture, const SDL_Vertex* corners);
     // The clear the frame still owes, done before a draw that does not paint over all of it.
     void clearUnlessCovered(bool coversFrame);
-    // True when the quad's corners enclose the whole output, upright.
+    // True when the quad's corners enclose the whole drawing area, upright.
     bool coversOutput(const SDL_Vertex* corners) const;
     // True when the quad lies on the device as an upright rectangle turned a quarter turn.
     static bool isQuarterTurnedRect(const SDL_Vertex* corners);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
+    int designWidth_ = 0;
+    int designHeight_ = 0;
+    // What this frame is drawn into: the output, or the canvas at the design size.
+    SDL_Texture* canvas_ = nullptr;
+    bool drawingOnCanvas_ = false;
+    int drawWidth_ = 0;
+    int drawHeight_ = 0;
     bool clearPending_ = false;
     Color4B clear_;
     platform::TextureId nextId_ = 1;

@@ -40,8 +40,9 @@ std::optional<platform::Image> imageFromSurface(SDL_Surface* surface,
     image.opaque = isEveryPixelOpaque(rgba);
     image.format = image.opaque ? opaqueFormat : platform::PixelFormat::Rgba32;
     const int rowBytes = rgba->w * 4;
+    // The one copy on the way to a texture, into bytes not filled before: straight into the
+    // texture's own layout, rows unpadded.
     image.pixels.resize(std::size_t(rowBytes) * std::size_t(rgba->h));
-    // The one copy on the way to a texture: straight into the texture's own layout, rows unpadded.
     const bool converted =
         SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
                           sdlPixelFormat(image.format), image.pixels.data(), rowBytes) == 0;

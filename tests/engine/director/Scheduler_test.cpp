@@ -1,9 +1,11 @@
+#include "engine/actions/BasicActions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -105,4 +107,29 @@ TEST_F(Timers, ANodeOffTheStageIsFrozenAndUnscheduleAllStopsEverything) {
     ticker->unscheduleAllSelectors();
     h.advance(1);
     EXPECT_EQ(ticker->ticks.size(), 1u);
+}
+
+TEST_F(Timers, TimeUntilDueIsTheSoonestLiveTimersWaitAndNoneWhileAnythingRunsEveryFrame) {
+    Scheduler& scheduler = Director::instance().getScheduler();
+    EXPECT_TRUE(std::isinf(scheduler.secondsUntilDue())) << "no timer";
+
+    ticker->schedule(&Ticker::tick, 1.0f);
+    ticker->scheduleOnce(&Ticker::once, 0.5f);
+    h.advance(0.2f);
+    EXPECT_NEAR(scheduler.secondsUntilDue(), 0.3, 1e-4) << "the once timer is due first";
+    h.advance(0.4f);
+    EXPECT_NEAR(scheduler.secondsUntilDue(), 0.4, 1e-4) << "then the interval timer";
+    EXPECT_EQ(ticker->onces, 1);
+
+    ticker->pauseSchedulerAndActions();
+    EXPECT_TRUE(std::isinf(scheduler.secondsUntilDue())) << "a paused timer waits for nothing";
+    ticker->resumeSchedulerAndActions();
+
+    ticker->runAction(MoveBy::create(0.1f, {10, 0}));
+    EXPECT_EQ(scheduler.secondsUntilDue(), 0) << "an action runs every frame";
+    h.advance(0.2f);
+    EXPECT_GT(scheduler.secondsUntilDue(), 0);
+
+    ticker->schedule(&Ticker::everyFrame);
+    EXPECT_EQ(scheduler.secondsUntilDue(), 0) << "a timer of every frame";
 }

@@ -183,7 +183,7 @@ TEST_F(TextureCacheTest, AMissingPictureIsReportedWithEveryFolderItWasLookedForI
 }
 
 TEST_F(TextureCacheTest, APictureMadeInMemoryIsFoundByItsName) {
-    const platform::Image made{2, 3, std::vector<std::uint8_t>(2 * 3 * 4, 255)};
+    const platform::Image made{2, 3, platform::PixelBytes(2 * 3 * 4, 255)};
     Texture* texture = cache.addImage("made.png", made);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(cache.textureForKey("made.png"), texture);

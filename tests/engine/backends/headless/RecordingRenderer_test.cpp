@@ -9,7 +9,7 @@ using engine::backends::RecordingRenderer;
 namespace {
 
 platform::Image blank(int width, int height) {
-    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 0)};
+    return {width, height, platform::PixelBytes(std::size_t(width) * height * 4, 0)};
 }
 
 } // namespace
@@ -22,7 +22,7 @@ TEST(RecordingRenderer, TexturesGetFreshIdsFromOneAndKeepTheirSizeUntilDestroyed
     EXPECT_EQ(second, 2u);
     EXPECT_EQ(renderer.textureSize(second), Size(7, 2));
     EXPECT_EQ(renderer.createTexture(platform::Image{}), 0u);
-    EXPECT_EQ(renderer.createTexture({4, 4, std::vector<std::uint8_t>(10)}), 0u);
+    EXPECT_EQ(renderer.createTexture({4, 4, platform::PixelBytes(10, 0)}), 0u);
 
     renderer.setTextureSmooth(first, true);
     EXPECT_TRUE(renderer.isTextureSmooth(first));

@@ -25,8 +25,8 @@ void expectQuadrants(const std::optional<engine::platform::Image>& image) {
     ASSERT_EQ(image->width, 2);
     ASSERT_EQ(image->height, 2);
     // Bytes R, G, B, A, rows from the top; a fully transparent pixel keeps its colour.
-    const std::vector<std::uint8_t> expected = {255, 0, 0,   255, 0,  255, 0,  128,
-                                                0,   0, 255, 255, 10, 20,  30, 0};
+    const engine::platform::PixelBytes expected = {255, 0, 0,   255, 0,  255, 0,  128,
+                                                   0,   0, 255, 255, 10, 20,  30, 0};
     EXPECT_EQ(image->pixels, expected);
 }
 
