@@ -508,6 +508,38 @@ TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
         }
 }
 
+// --screen high-scores: the splash runs as usual and hands over to the high-score screen, which no
+// screen of the game leads to: its heading on top, the classic list, the global score button.
+TEST_F(DesktopSmoke, TheHighScoreScreenOpensAfterTheSplashWhenAskedFor) {
+    const std::string shot = dir + "/high-scores.png";
+    std::string log;
+    ASSERT_EQ(runProgram("--fixed-step --size 640x960 --screen high-scores --data-dir '" + dir +
+                             "/data' --screenshot '" + shot + "' --at 0.5",
+                         log),
+              0)
+        << log;
+    keep(shot,
+         std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") + "-high-scores.png");
+    const std::optional<Picture> frame = Picture::load(shot);
+    ASSERT_TRUE(frame) << log;
+    const std::string images = std::string(HUE_RESOURCES_DIR) + "/images/";
+    const std::optional<Picture> heading = Picture::load(images + "ic_final_score.png");
+    const std::optional<Picture> global = Picture::load(images + "ic_global_score.png");
+    ASSERT_TRUE(heading && global);
+    // The heading hangs from (320, 920); the button's first frame, the top half of its picture,
+    // is centred on (320, 160).
+    EXPECT_GT(frame->likeness(*heading, 320 - heading->width / 2, kFrameHeight - 920,
+                              heading->height, kSameColor),
+              0.9);
+    EXPECT_GT(frame->likeness(*global, 320 - global->width / 2,
+                              kFrameHeight - 160 - global->height / 4, global->height / 2,
+                              kSameColor),
+              0.9);
+    EXPECT_EQ(query(dir + "/data/databases/_info.bin", "select count(*) from best_score"),
+              (std::vector<std::vector<std::string>>{{"10"}}))
+        << "the screen read the starter database's tables";
+}
+
 TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     std::string log;
     EXPECT_EQ(runProgram("--help", log), 0);
@@ -516,6 +548,8 @@ TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     EXPECT_EQ(log.rfind("hue-chain ", 0), 0u) << log;
     EXPECT_EQ(runProgram("--size 12", log), 2);
     EXPECT_NE(log.find("--size"), std::string::npos) << log;
+    EXPECT_EQ(runProgram("--mode arcade --screen high-scores", log), 2);
+    EXPECT_NE(log.find("--screen and --mode"), std::string::npos) << log;
 }
 
 // With a fixed step every frame waits for the splash's pictures, so the home menu comes at the
