@@ -12,26 +12,28 @@ float centreY(int row) {
     return 252.0f + 96.0f * float(row);
 }
 
-std::array<Picture::Rgb, kColors> dotColors(const std::string& family) {
-    std::array<Picture::Rgb, kColors> colors{};
+DotColors dotColors(const DotStyle& style) {
+    DotColors colors;
+    colors.rise = style.rise;
     for (int c = 0; c < kColors; ++c) {
-        const std::string path =
-            std::string(HUE_RESOURCES_DIR) + "/images/" + family + std::to_string(c + 1) + ".png";
+        const std::string path = std::string(HUE_RESOURCES_DIR) + "/images/" + style.family +
+                                 std::to_string(c + 1) + ".png";
         const std::optional<Picture> dot = Picture::load(path);
         EXPECT_TRUE(dot) << path;
         if (dot)
-            colors[std::size_t(c)] = dot->around(dot->width / 2, dot->height / 2, 2);
+            colors.colors[std::size_t(c)] =
+                dot->around(dot->width / 2, dot->height / 2 - style.rise, 2);
     }
     return colors;
 }
 
-int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors, Cell cell) {
-    const Picture::Rgb seen =
-        frame.around(int(centreX(cell.column)), kFrameHeight - int(centreY(cell.row)), 2);
+int dotAt(const Picture& frame, const DotColors& colors, Cell cell) {
+    const Picture::Rgb seen = frame.around(int(centreX(cell.column)),
+                                           kFrameHeight - int(centreY(cell.row)) - colors.rise, 2);
     int nearest = -1;
     int nearestDistance = kSameColor;
     for (int c = 0; c < kColors; ++c) {
-        const int d = Picture::distance(seen, colors[std::size_t(c)]);
+        const int d = Picture::distance(seen, colors.colors[std::size_t(c)]);
         if (d < nearestDistance) {
             nearest = c;
             nearestDistance = d;
@@ -40,7 +42,7 @@ int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors,
     return nearest;
 }
 
-Board boardIn(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors) {
+Board boardIn(const Picture& frame, const DotColors& colors) {
     Board board{};
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize; ++column)

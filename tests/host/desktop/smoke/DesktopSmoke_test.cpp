@@ -21,12 +21,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-// With --mode the splash hands over to the round in the first frame; its first chain goes down
-// at this frame, the board settled.
-constexpr int kRoundOpensAtFrame = 40;
-constexpr double kFramesPerSecond = 60;
-// A chain's drag takes a few frames; the next one starts once its dots have landed.
-constexpr int kFramesPerChain = 60;
 // With --fixed-step the splash's pictures are all in by the first frame, which shows the home
 // menu. Its classic button works once the fly-in is over (1.3 s); tapped at this frame, the
 // button's fly-out (0.3 s) and the fade into the round (0.3 s) are over by kRoundFrame.
@@ -158,7 +152,7 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     keep(before, "before.png");
     keep(after, "after.png");
 
-    const std::array<Picture::Rgb, kColors> colors = dotColors();
+    const DotColors colors = dotColors();
     const std::optional<Picture> first = Picture::load(before);
     const std::optional<Picture> last = Picture::load(after);
     ASSERT_TRUE(first && last) << log;
