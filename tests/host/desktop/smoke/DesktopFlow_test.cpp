@@ -77,6 +77,7 @@ public:
         frame_ += kTapFrames;
         lines_ << "frame " << frame_ << " up 0 " << spot.x << " " << spot.y << "\n";
     }
+    // An event of a frame of its own: "back", "delete", "text ...".
     void line(const std::string& what) { lines_ << "frame " << frame_++ << " " << what << "\n"; }
     void chain(const std::vector<Cell>& cells) {
         lines_ << chainLines(cells, frame_);

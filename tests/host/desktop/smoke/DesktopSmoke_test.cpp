@@ -321,7 +321,7 @@ TEST_F(DesktopSmoke, TheHighScoreScreenOpensAfterTheSplashWhenAskedFor) {
               0.9);
     EXPECT_EQ(query(dir + "/data/databases/_info.bin", "select count(*) from best_score"),
               (std::vector<std::vector<std::string>>{{"10"}}))
-        << "the screen read the starter database's tables";
+        << "the splash put the starter database in place, which the screen reads";
 }
 
 TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
