@@ -3,6 +3,7 @@
 #include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/round/GameScene.h"
+#include "Classes/screens/HighScoreScene.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -20,6 +21,8 @@ engine::Scene* handOverScene(HandOverScreen screen) {
         return roundScene(GameMode::kClassic);
     case HandOverScreen::ArcadeRound:
         return roundScene(GameMode::kArcade);
+    case HandOverScreen::HighScores:
+        return HighScoreScene::scene();
     case HandOverScreen::Home:
         break;
     }

@@ -77,6 +77,9 @@ const char* DesktopOptions::usage() {
            "  --data-dir DIR      keep the settings and the database in DIR\n"
            "  --mode MODE         open a round instead of the home menu once the splash\n"
            "                      screen is done: classic (60 seconds) or arcade (30 moves)\n"
+           "  --screen SCREEN     open SCREEN instead of the home menu once the splash screen\n"
+           "                      is done: high-scores (the local top scores); not together\n"
+           "                      with --mode, which chooses that screen too\n"
            "  --fixed-step        every frame advances exactly 1/60 s and first waits for the\n"
            "                      pictures loading in the background\n"
            "  --replay FILE       play the input events of FILE\n"
@@ -105,6 +108,10 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
     app.add_option("--mode", mode)
         ->check(CLI::IsMember({"classic", "arcade"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string screen;
+    app.add_option("--screen", screen)
+        ->check(CLI::IsMember({"high-scores"}))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--replay", options.replayPath)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--record", options.recordPath)
@@ -129,9 +136,17 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
                 std::to_string(kLargestSide) + ", not \"" + size + "\"";
         return options;
     }
+    // Both name the one screen the splash hands over to; neither is taken over the other.
+    if (!mode.empty() && !screen.empty()) {
+        error = "--screen and --mode both choose the screen the splash screen hands over to; "
+                "give one of them";
+        return options;
+    }
     if (!mode.empty())
         options.screen =
             mode == "arcade" ? HandOverScreen::ArcadeRound : HandOverScreen::ClassicRound;
+    if (!screen.empty())
+        options.screen = HandOverScreen::HighScores;
     error = readScreenshots(app, screenshot, at, options);
     return options;
 }

@@ -17,7 +17,8 @@ struct DesktopOptions {
     int height = 0;
     // Holds the writable directory and the databases; empty means the desktop's usual place.
     std::string dataDir;
-    // The screen the splash screen hands over to: the home menu, or the round of --mode.
+    // The screen the splash screen hands over to: the home menu, the round of --mode or the
+    // screen of --screen.
     HandOverScreen screen = HandOverScreen::Home;
     bool fixedStep = false;
     std::string replayPath;

@@ -7,6 +7,7 @@
 #include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameMode.h"
 #include "Classes/round/GameScene.h"
+#include "Classes/screens/HighScoreScene.h"
 #include "engine/actions/BasicActions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -74,24 +75,28 @@ TEST_F(GameApplicationLifecycle, LaunchingConfiguresTheDirectorAndRunsOneFirstSc
     EXPECT_EQ(harness.hostMethods().count("copySqlite"), 1);
 }
 
-TEST(GameApplicationHandOver, TheSplashHandsOverToTheHomeMenuOrTheRoundAskedFor) {
+TEST(GameApplicationHandOver, TheSplashHandsOverToTheHomeMenuOrTheScreenAskedFor) {
     const struct {
         HandOverScreen screen;
-        int mode; // -1: the home menu
+        int mode; // -1: not a round
+        bool home;
+        bool highScores;
     } cases[] = {
-        {HandOverScreen::Home, -1},
-        {HandOverScreen::ClassicRound, GameMode::kClassic},
-        {HandOverScreen::ArcadeRound, GameMode::kArcade},
+        {HandOverScreen::Home, -1, true, false},
+        {HandOverScreen::ClassicRound, GameMode::kClassic, false, false},
+        {HandOverScreen::ArcadeRound, GameMode::kArcade, false, false},
+        {HandOverScreen::HighScores, -1, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(int(c.screen));
         GameHarness harness;
         Director::instance().setWaitsForTextureLoads(true);
         AppLifecycle lifecycle(c.screen);
         lifecycle.surfaceReady(640, 960);
         harness.frame();
         EXPECT_EQ(harness.find<SplashScene>(), nullptr);
-        EXPECT_EQ(harness.findAll<HomeLayer>().size(), c.mode < 0 ? 1u : 0u);
+        EXPECT_EQ(harness.findAll<HomeLayer>().size(), c.home ? 1u : 0u);
+        EXPECT_EQ(harness.findAll<HighScoreScene>().size(), c.highScores ? 1u : 0u);
         GameScene* game = harness.find<GameScene>();
         ASSERT_EQ(game != nullptr, c.mode >= 0);
         if (game) {

@@ -42,7 +42,7 @@ TEST(DesktopOptions, NoArgumentsMeanAWindowOfTheDefaultSize) {
     EXPECT_EQ(options.screen, HandOverScreen::Home);
 }
 
-TEST(DesktopOptions, TheModeChoosesTheRoundTheSplashHandsOverTo) {
+TEST(DesktopOptions, TheModeOrTheScreenChoosesWhatTheSplashHandsOverTo) {
     const struct {
         std::vector<std::string> arguments;
         HandOverScreen screen;
@@ -51,6 +51,8 @@ TEST(DesktopOptions, TheModeChoosesTheRoundTheSplashHandsOverTo) {
         {{"--mode", "arcade"}, HandOverScreen::ArcadeRound},
         {{"--mode=arcade"}, HandOverScreen::ArcadeRound},
         {{"--mode", "arcade", "--mode", "classic"}, HandOverScreen::ClassicRound},
+        {{"--screen", "high-scores"}, HandOverScreen::HighScores},
+        {{"--screen=high-scores", "--screen", "high-scores"}, HandOverScreen::HighScores},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -85,11 +87,28 @@ TEST(DesktopOptions, MistakesAreRefusedWithAReason) {
         {"--mode"},
         {"--mode", "zen"},
         {"--mode", "Arcade"},
+        {"--screen"},
+        {"--screen", "home"},
+        {"--screen", "settings"},
+        {"--screen", "highscores"},
     };
     for (const std::vector<std::string>& arguments : mistakes) {
         std::string error;
         parse(arguments, error);
         EXPECT_NE(error, "") << arguments.back();
+    }
+}
+
+// --mode and --screen each name the screen the splash hands over to; together neither wins.
+TEST(DesktopOptions, AModeAndAScreenTogetherAreRefused) {
+    const std::vector<std::vector<std::string>> both{
+        {"--mode", "classic", "--screen", "high-scores"},
+        {"--screen", "high-scores", "--mode", "arcade"},
+    };
+    for (const std::vector<std::string>& arguments : both) {
+        std::string error;
+        parse(arguments, error);
+        EXPECT_NE(error.find("--screen and --mode"), std::string::npos) << error;
     }
 }
 

@@ -2,8 +2,10 @@
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled. Whole rounds of either mode play to their end.
 #include "Classes/board/BoardTables.h"
+#include "tests/host/desktop/smoke/BoardModel.h"
+#include "tests/host/desktop/smoke/BoardOnScreen.h"
 #include "tests/host/desktop/smoke/Picture.h"
-#include "tests/host/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/SmokeTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,20 +21,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Set by --window: the program opens a real window (under Xvfb) instead of running headless.
-bool inWindow = false;
-
-constexpr int kSize = 6;
-constexpr int kColors = 5;
-constexpr int kFrameHeight = 960;
-// With --mode the splash hands over to the round in the first frame; its first chain goes down
-// at this frame, the board settled.
-constexpr int kRoundOpensAtFrame = 40;
-constexpr double kFramesPerSecond = 60;
-// A chain's drag takes a few frames; the next one starts once its dots have landed.
-constexpr int kFramesPerChain = 60;
-// Sum of the three channels' differences; dots are far apart, renderers a few steps.
-constexpr int kSameColor = 60;
 // With --fixed-step the splash's pictures are all in by the first frame, which shows the home
 // menu. Its classic button works once the fly-in is over (1.3 s); tapped at this frame, the
 // button's fly-out (0.3 s) and the fade into the round (0.3 s) are over by kRoundFrame.
@@ -41,12 +29,6 @@ constexpr float kClassicButtonX = 320;
 constexpr float kClassicButtonY = 487;
 // The frames before a round's own first one when it is opened from the home menu.
 constexpr int kRoundFrame = 140;
-
-using Board = std::array<std::array<int, kSize>, kSize>; // [row][column], row 0 at the bottom
-struct Cell {
-    int row;
-    int column;
-};
 
 // The first board, drawn as the game draws it: one lrand48 value per dot, row by row from the
 // bottom left, colour = value mod 5, from the generator's unseeded state.
@@ -58,96 +40,6 @@ Board firstBoard() {
     for (int i = 0; i < kSize * kSize; ++i)
         board[std::size_t(i / kSize)][std::size_t(i % kSize)] = int(lrand48() % kColors);
     return board;
-}
-
-// The board as the round changes it: each of the 36 slots holds a dot's cell and colour, drawn
-// from a copy of the game's generator (the same sequence as the unseeded lrand48, so a model can
-// be copied to try a chain). The first board fills the slots row by row from the bottom left. A
-// chain's dots leave their slots; column by column from the left, the survivors above fall onto
-// the freed cells, and new dots take the freed slots in slot order and fill the column's top rows
-// from below.
-class BoardModel {
-public:
-    BoardModel() {
-        for (int slot = 0; slot < kSize * kSize; ++slot)
-            slots_[std::size_t(slot)] = {slot / kSize, slot % kSize, nextColor()};
-    }
-
-    Board colors() const {
-        Board board{};
-        for (const Slot& slot : slots_)
-            board[std::size_t(slot.row)][std::size_t(slot.column)] = slot.color;
-        return board;
-    }
-
-    void remove(const std::vector<Cell>& chain) {
-        std::array<bool, kSize * kSize> removed{};
-        for (std::size_t i = 0; i < slots_.size(); ++i)
-            for (const Cell& cell : chain)
-                removed[i] =
-                    removed[i] || (slots_[i].row == cell.row && slots_[i].column == cell.column);
-        for (int column = 0; column < kSize; ++column) {
-            std::vector<int> removedRows;
-            for (std::size_t i = 0; i < slots_.size(); ++i)
-                if (removed[i] && slots_[i].column == column)
-                    removedRows.push_back(slots_[i].row);
-            for (std::size_t i = 0; i < slots_.size(); ++i) {
-                if (removed[i] || slots_[i].column != column)
-                    continue;
-                int below = 0;
-                for (int row : removedRows)
-                    below += row < slots_[i].row ? 1 : 0;
-                slots_[i].row -= below;
-            }
-            int refilled = 0;
-            for (std::size_t i = 0; i < slots_.size(); ++i)
-                if (removed[i] && slots_[i].column == column)
-                    slots_[i] = {kSize - int(removedRows.size()) + refilled++, column, nextColor()};
-        }
-    }
-
-private:
-    struct Slot {
-        int row;
-        int column;
-        int color;
-    };
-
-    int nextColor() { return int(nrand48(generator_.data()) % kColors); }
-
-    std::array<Slot, kSize * kSize> slots_{};
-    std::array<unsigned short, 3> generator_{};
-};
-
-// Every two neighbours of one colour, from the bottom left: each dot with the one on its right,
-// then with the one above.
-std::vector<std::vector<Cell>> pairsOf(const Board& board) {
-    std::vector<std::vector<Cell>> pairs;
-    for (int row = 0; row < kSize; ++row)
-        for (int column = 0; column < kSize; ++column) {
-            const int color = board[std::size_t(row)][std::size_t(column)];
-            if (column + 1 < kSize && board[std::size_t(row)][std::size_t(column + 1)] == color)
-                pairs.push_back({{row, column}, {row, column + 1}});
-            if (row + 1 < kSize && board[std::size_t(row + 1)][std::size_t(column)] == color)
-                pairs.push_back({{row, column}, {row + 1, column}});
-        }
-    return pairs;
-}
-
-// `moves` chains of two, each through the board the one before leaves; a board can be left
-// without two neighbours of one colour, so a pair that leads there is given up for the next.
-bool planChains(const BoardModel& board, int moves, std::vector<std::vector<Cell>>& plan) {
-    if (moves == 0)
-        return true;
-    for (const std::vector<Cell>& pair : pairsOf(board.colors())) {
-        BoardModel after = board;
-        after.remove(pair);
-        plan.push_back(pair);
-        if (planChains(after, moves - 1, plan))
-            return true;
-        plan.pop_back();
-    }
-    return false;
 }
 
 // The longest run of one colour along a row or a column.
@@ -190,43 +82,6 @@ Board afterRemoval(const Board& board, const std::vector<Cell>& chain) {
     return after;
 }
 
-float centreX(int column) {
-    return 79.0f + 96.0f * float(column);
-}
-float centreY(int row) {
-    return 252.0f + 96.0f * float(row);
-}
-
-// What each colour looks like: the middle of its style-0 dot picture.
-std::array<Picture::Rgb, kColors> dotColors() {
-    std::array<Picture::Rgb, kColors> colors{};
-    for (int c = 0; c < kColors; ++c) {
-        const std::string path =
-            std::string(HUE_RESOURCES_DIR) + "/images/ic_dot_" + std::to_string(c + 1) + ".png";
-        const std::optional<Picture> dot = Picture::load(path);
-        EXPECT_TRUE(dot) << path;
-        if (dot)
-            colors[std::size_t(c)] = dot->around(dot->width / 2, dot->height / 2, 2);
-    }
-    return colors;
-}
-
-// The colour of the dot at the cell's centre, or -1 when no dot colour is near.
-int dotAt(const Picture& frame, const std::array<Picture::Rgb, kColors>& colors, Cell cell) {
-    const Picture::Rgb seen =
-        frame.around(int(centreX(cell.column)), kFrameHeight - int(centreY(cell.row)), 2);
-    int nearest = -1;
-    int nearestDistance = kSameColor;
-    for (int c = 0; c < kColors; ++c) {
-        const int d = Picture::distance(seen, colors[std::size_t(c)]);
-        if (d < nearestDistance) {
-            nearest = c;
-            nearestDistance = d;
-        }
-    }
-    return nearest;
-}
-
 // The classic button tapped on the home menu.
 std::string classicTap() {
     std::ostringstream replay;
@@ -235,23 +90,6 @@ std::string classicTap() {
            << kClassicButtonY << "\n";
     replay << "frame " << kClassicTapFrame + 2 << " up 0 " << kClassicButtonX << " "
            << kClassicButtonY << "\n";
-    return replay.str();
-}
-
-// The replay lines of a chain whose finger goes down at `frame`.
-std::string chainLines(const std::vector<Cell>& chain, int frame) {
-    std::ostringstream replay;
-    replay << "# a straight chain of " << chain.size() << " dots\n";
-    replay << "frame " << frame << " down 0 " << centreX(chain[0].column) << " "
-           << centreY(chain[0].row) << "\n";
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        frame += 4;
-        replay << "frame " << frame << " move 0 " << centreX(chain[i].column) << " "
-               << centreY(chain[i].row) << "\n";
-    }
-    frame += 4;
-    replay << "frame " << frame << " up 0 " << centreX(chain.back().column) << " "
-           << centreY(chain.back().row) << "\n";
     return replay.str();
 }
 
@@ -287,59 +125,7 @@ int extent(const Picture& frame, int x, int y, int dx, int dy) {
     return length;
 }
 
-// Every row of a query on the database file, each as its columns' text.
-std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                std::vector<std::string> row;
-                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                    const unsigned char* text = sqlite3_column_text(statement, i);
-                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-                }
-                rows.push_back(row);
-            }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-class DesktopSmoke : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/hue-chain-smoke-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        if (inWindow)
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    void TearDown() override {
-        if (!HasFailure())
-            fs::remove_all(dir);
-    }
-
-    // Runs the program with `arguments`; its exit status, its output in `log`.
-    int runProgram(const std::string& arguments, std::string& log) const {
-        const ProgramRun run =
-            ProgramRun::start(dir, {arguments + (inWindow ? "" : " --headless"), "", ""});
-        log = run.out + run.err;
-        return run.status;
-    }
-
-    // Keeps a copy where people look at the pictures of a build.
-    static void keep(const std::string& path, const std::string& name) {
-        std::error_code ignored;
-        fs::create_directories(HUE_SCREENSHOTS_DIR, ignored);
-        fs::copy_file(path, std::string(HUE_SCREENSHOTS_DIR) + "/" + name,
-                      fs::copy_options::overwrite_existing, ignored);
-    }
-
-    std::string dir;
-};
+using DesktopSmoke = SmokeTest;
 
 TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     const Board board = firstBoard();
@@ -363,11 +149,10 @@ TEST_F(DesktopSmoke, AReplayedChainIsRemovedAndItsCellsRefilled) {
     ASSERT_EQ(status, 0) << log;
     EXPECT_EQ(withoutComments(readWholeFile(record)), withoutComments(readWholeFile(replay)))
         << "the session's record is the input it was given";
-    const std::string mode = inWindow ? "xvfb" : "headless";
-    keep(before, "desktop-smoke-" + mode + "-before.png");
-    keep(after, "desktop-smoke-" + mode + "-after.png");
+    keep(before, "before.png");
+    keep(after, "after.png");
 
-    const std::array<Picture::Rgb, kColors> colors = dotColors();
+    const DotColors colors = dotColors();
     const std::optional<Picture> first = Picture::load(before);
     const std::optional<Picture> last = Picture::load(after);
     ASSERT_TRUE(first && last) << log;
@@ -420,7 +205,7 @@ TEST_F(DesktopSmoke, AClassicRoundPlaysToItsEndAndKeepsItsDotsAndScore) {
                          log),
               0)
         << log;
-    keep(end, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") + "-round-end.png");
+    keep(end, "round-end.png");
     ASSERT_TRUE(Picture::load(end)) << log;
 
     const auto scores = query(database, "select best_score, player from best_score");
@@ -470,7 +255,7 @@ TEST_F(DesktopSmoke, AnArcadeRoundEndsOnItsThirtiethChainWithEveryChainsPoints) 
                          log),
               0)
         << log;
-    keep(end, "desktop-smoke-headless-arcade-end.png");
+    keep(end, "arcade-end.png");
     ASSERT_TRUE(Picture::load(end)) << log;
 
     EXPECT_EQ(query(database, "select best_score, player from arcade_best_score"),
@@ -492,7 +277,7 @@ TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
                          log),
               0)
         << log;
-    keep(shot, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") + "-square.png");
+    keep(shot, "square.png");
     const std::optional<Picture> frame = Picture::load(shot);
     ASSERT_TRUE(frame) << log;
     ASSERT_EQ(frame->width, 960);
@@ -508,6 +293,37 @@ TEST_F(DesktopSmoke, OnASquareWindowTheDesignIsStretchedAndTheDotsStayRound) {
         }
 }
 
+// --screen high-scores: the splash runs as usual and hands over to the high-score screen, which no
+// screen of the game leads to: its heading on top, the classic list, the global score button.
+TEST_F(DesktopSmoke, TheHighScoreScreenOpensAfterTheSplashWhenAskedFor) {
+    const std::string shot = dir + "/high-scores.png";
+    std::string log;
+    ASSERT_EQ(runProgram("--fixed-step --size 640x960 --screen high-scores --data-dir '" + dir +
+                             "/data' --screenshot '" + shot + "' --at 0.5",
+                         log),
+              0)
+        << log;
+    keep(shot, "high-scores.png");
+    const std::optional<Picture> frame = Picture::load(shot);
+    ASSERT_TRUE(frame) << log;
+    const std::string images = std::string(HUE_RESOURCES_DIR) + "/images/";
+    const std::optional<Picture> heading = Picture::load(images + "ic_final_score.png");
+    const std::optional<Picture> global = Picture::load(images + "ic_global_score.png");
+    ASSERT_TRUE(heading && global);
+    // The heading hangs from (320, 920); the button's first frame, the top half of its picture,
+    // is centred on (320, 160).
+    EXPECT_GT(frame->likeness(*heading, 320 - heading->width / 2, kFrameHeight - 920,
+                              heading->height, kSameColor),
+              0.9);
+    EXPECT_GT(frame->likeness(*global, 320 - global->width / 2,
+                              kFrameHeight - 160 - global->height / 4, global->height / 2,
+                              kSameColor),
+              0.9);
+    EXPECT_EQ(query(dir + "/data/databases/_info.bin", "select count(*) from best_score"),
+              (std::vector<std::vector<std::string>>{{"10"}}))
+        << "the splash put the starter database in place, which the screen reads";
+}
+
 TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     std::string log;
     EXPECT_EQ(runProgram("--help", log), 0);
@@ -516,6 +332,8 @@ TEST_F(DesktopSmoke, HelpAndVersionAnswerWithoutStartingTheGame) {
     EXPECT_EQ(log.rfind("hue-chain ", 0), 0u) << log;
     EXPECT_EQ(runProgram("--size 12", log), 2);
     EXPECT_NE(log.find("--size"), std::string::npos) << log;
+    EXPECT_EQ(runProgram("--mode arcade --screen high-scores", log), 2);
+    EXPECT_NE(log.find("--screen and --mode"), std::string::npos) << log;
 }
 
 // With a fixed step every frame waits for the splash's pictures, so the home menu comes at the
@@ -534,8 +352,7 @@ TEST_F(DesktopSmoke, WithAFixedStepTheHomeMenuFliesInAlikeInEveryRun) {
         ASSERT_TRUE(picture) << log;
         shots.push_back(std::move(*picture));
         if (run == 0)
-            keep(shot, std::string("desktop-smoke-") + (inWindow ? "xvfb" : "headless") +
-                           "-home-fly-in.png");
+            keep(shot, "home-fly-in.png");
     }
     EXPECT_TRUE(shots[0].rgba == shots[1].rgba) << "the two runs showed different frames";
     const std::optional<Picture> splash =
@@ -552,10 +369,3 @@ TEST_F(DesktopSmoke, WithAFixedStepTheHomeMenuFliesInAlikeInEveryRun) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        inWindow = inWindow || std::string(argv[i]) == "--window";
-    return RUN_ALL_TESTS();
-}

@@ -50,3 +50,18 @@ Picture::Rgb Picture::around(int x, int y, int r) const {
 int Picture::distance(const Rgb& a, const Rgb& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+
+double Picture::likeness(const Picture& part, int left, int top, int rows, int tolerance) const {
+    constexpr int kStep = 4;
+    constexpr std::uint8_t kOpaque = 255;
+    int opaque = 0;
+    int alike = 0;
+    for (int y = 0; y < rows && y < part.height; y += kStep)
+        for (int x = 0; x < part.width; x += kStep) {
+            if (part.rgba[(std::size_t(y) * part.width + x) * 4 + 3] != kOpaque)
+                continue;
+            ++opaque;
+            alike += distance(at(left + x, top + y), part.at(x, y)) <= tolerance;
+        }
+    return opaque ? double(alike) / opaque : 0;
+}

@@ -24,4 +24,8 @@ struct Picture {
     // The mean colour of the (2r + 1)² pixels around (x, y), so one odd pixel decides nothing.
     Rgb around(int x, int y, int r) const;
     static int distance(const Rgb& a, const Rgb& b);
+    // The share, 0 to 1, of the opaque pixels of `part`'s top `rows` rows (every fourth pixel
+    // each way) that this picture shows within `tolerance` with `part`'s top-left corner at
+    // (left, top): whether a picture of the game is on screen there.
+    double likeness(const Picture& part, int left, int top, int rows, int tolerance) const;
 };
