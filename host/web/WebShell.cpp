@@ -22,7 +22,7 @@ using engine::Director;
 WebShell* running = nullptr;
 } // namespace
 
-WebShell::WebShell(int firstRoundMode) : firstRoundMode_(firstRoundMode) {}
+WebShell::WebShell(HandOverScreen handOver) : handOver_(handOver) {}
 
 WebShell::~WebShell() {
     stop();
@@ -71,7 +71,7 @@ void WebShell::launch() {
     input_.setWindowSize(width, height);
     window_->outputSize(width, height);
     engine::log("host: %d x %d canvas, %s renderer", width, height, window_->rendererName());
-    lifecycle_ = std::make_unique<AppLifecycle>(firstRoundMode_);
+    lifecycle_ = std::make_unique<AppLifecycle>(handOver_);
     lifecycle_->surfaceReady(width, height);
     lastTurn_ = emscripten_get_now();
     emscripten_set_main_loop(&WebShell::browserFrame, 0, 0);

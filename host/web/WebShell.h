@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/app/HandOverScreen.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/platform/Runtime.h"
 #include "host/desktop/AppLifecycle.h"
@@ -32,7 +33,8 @@ public:
     // The saved files: the writable directory "files/" and the database's "databases/".
     static constexpr const char* kDataDir = "/data";
 
-    explicit WebShell(int firstRoundMode);
+    // The splash screen hands over to `handOver`.
+    explicit WebShell(HandOverScreen handOver);
     ~WebShell();
     WebShell(const WebShell&) = delete;
     WebShell& operator=(const WebShell&) = delete;
@@ -53,7 +55,7 @@ private:
     void stop();
 
     std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
-    int firstRoundMode_;
+    HandOverScreen handOver_;
     engine::backends::SdlInput input_;
     WebHost host_{input_};
     std::unique_ptr<engine::backends::SdlWindow> window_;

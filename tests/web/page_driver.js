@@ -1,6 +1,6 @@
 // What the page tests share: serving the page on 127.0.0.1, the system's headless Chromium in a
-// 360 x 640 touch viewport, the board's cells on the page, touches, screenshots and the
-// database the page saved to IndexedDB.
+// 360 x 640 touch viewport, the home menu's buttons and the board's cells on the page, touches,
+// screenshots and the database the page saved to IndexedDB.
 "use strict";
 
 const { execFileSync, spawn } = require("child_process");
@@ -60,10 +60,20 @@ async function openGame(page, url) {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The colour at the centre of each cell, row 0 at the bottom, read from a screenshot.
-async function boardColours(page) {
+// The home menu's buttons, in design units, and a point on each clear of its label.
+const HOME_BUTTONS = { classic: 487, arcade: 383, leaderboard: 280, settings: 180 };
+const BUTTON_X = 320;
+const BUTTON_EDGE_X = 460;
+
+async function tapDesign(page, x, y) {
+  const point = onPage(x, y);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// The page's colour at each of `points`, read from one screenshot.
+async function coloursAt(page, points) {
   const png = await page.screenshot({ encoding: "base64" });
-  return page.evaluate(async (data, cells) => {
+  return page.evaluate(async (data, points) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
     await image.decode();
@@ -73,9 +83,42 @@ async function boardColours(page) {
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
     const scale = image.width / window.innerWidth;
-    return cells.map(({ x, y }) =>
+    return points.map(({ x, y }) =>
       Array.from(context.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data.slice(0, 3)));
-  }, png, cellCentres());
+  }, png, points);
+}
+
+// Waits until the home menu's four buttons have flown in and come to rest: each is a bright
+// patch in its place, the same in two looks apart; a second later the last bounce is over and
+// they take taps.
+async function waitForHome(page) {
+  const points = Object.values(HOME_BUTTONS).map((y) => onPage(BUTTON_EDGE_X, y));
+  let before = null;
+  for (let look = 0; look < 60; ++look) {
+    const colours = await coloursAt(page, points);
+    const still = before && colours.every((colour, i) => alike(colour, before[i]));
+    if (still && colours.every(isDot)) {
+      await pause(1000);
+      return;
+    }
+    before = colours;
+    await pause(250);
+  }
+  fail("the home menu's buttons never came to rest");
+}
+
+// Waits until the round's board is all dots.
+async function waitForBoard(page) {
+  for (let look = 0; look < 40; ++look) {
+    if ((await boardColours(page)).filter(isDot).length === 36) return;
+    await pause(250);
+  }
+  fail("no round's board appeared");
+}
+
+// The colour at the centre of each cell, row 0 at the bottom, read from a screenshot.
+async function boardColours(page) {
+  return coloursAt(page, cellCentres());
 }
 
 // The width and height, in screenshot pixels, of the patch of the colour found at (x, y) on the
@@ -133,20 +176,61 @@ function findPair(colours) {
   return null;
 }
 
-async function drag(page, from, to) {
+// What a chain of `dots` earns, and the bonus for closing a loop.
+const CHAIN_POINTS = [0, 1, 2, 3, 6, 9, 13, 15, 17, 19];
+const LOOP_BONUS = 10;
+
+// The run of neighbouring cells of one colour (at most `longest` of them) that earns the most,
+// ending back on its first cell when it closes a loop; nothing when no two neighbours match.
+function findChain(colours, longest = 8) {
+  let best = null;
+  let bestPoints = 0;
+  const consider = (path, closed) => {
+    const points = CHAIN_POINTS[path.length] + (closed ? LOOP_BONUS : 0);
+    if (points > bestPoints) {
+      bestPoints = points;
+      best = closed ? [...path, path[0]] : path.slice();
+    }
+  };
+  const extend = (path) => {
+    const [row, column] = path[path.length - 1];
+    const colour = colours[row * 6 + column];
+    const [firstRow, firstColumn] = path[0];
+    consider(path, path.length >= 4 && Math.abs(row - firstRow) + Math.abs(column - firstColumn) === 1);
+    if (path.length === longest) return;
+    for (const [r, c] of [[row, column + 1], [row + 1, column], [row, column - 1], [row - 1, column]]) {
+      if (r < 0 || c < 0 || r > 5 || c > 5) continue;
+      if (path.some(([pr, pc]) => pr === r && pc === c)) continue;
+      if (!alike(colour, colours[r * 6 + c])) continue;
+      path.push([r, c]);
+      extend(path);
+      path.pop();
+    }
+  };
+  for (let row = 0; row < 6; ++row)
+    for (let column = 0; column < 6; ++column)
+      if (isDot(colours[row * 6 + column])) extend([[row, column]]);
+  return best && best.length >= 2 ? best : null;
+}
+
+// One finger through `cells` in order, [row, column] each.
+async function drag(page, cells) {
   const session = await page.target().createCDPSession();
-  const a = onPage(cellX(from[1]), cellY(from[0]));
-  const b = onPage(cellX(to[1]), cellY(to[0]));
+  const points = cells.map(([row, column]) => onPage(cellX(column), cellY(row)));
   const touch = (type, point) =>
     session.send("Input.dispatchTouchEvent", {
       type, touchPoints: type === "touchEnd" ? [] : [{ x: point.x, y: point.y, id: 1 }],
     });
-  await touch("touchStart", a);
-  for (let step = 1; step <= 6; ++step) {
-    await touch("touchMove", { x: a.x + ((b.x - a.x) * step) / 6, y: a.y + ((b.y - a.y) * step) / 6 });
-    await pause(20);
+  await touch("touchStart", points[0]);
+  for (let next = 1; next < points.length; ++next) {
+    const a = points[next - 1];
+    const b = points[next];
+    for (let step = 1; step <= 4; ++step) {
+      await touch("touchMove", { x: a.x + ((b.x - a.x) * step) / 4, y: a.y + ((b.y - a.y) * step) / 4 });
+      await pause(20);
+    }
   }
-  await touch("touchEnd", b);
+  await touch("touchEnd", points[points.length - 1]);
   await session.detach();
 }
 
@@ -190,6 +274,7 @@ async function shoot(page, dir, name) {
 }
 
 module.exports = {
-  STARTER_DOTS, cellX, cellY, onPage, fail, serve, openBrowser, openGame, pause, boardColours,
-  alike, isDot, patchSize, findPair, drag, savedDatabase, savedAfterChange, shoot,
+  STARTER_DOTS, HOME_BUTTONS, BUTTON_X, cellX, cellY, onPage, fail, serve, openBrowser, openGame,
+  pause, tapDesign, waitForHome, waitForBoard, boardColours, alike, isDot, patchSize, findPair,
+  findChain, drag, savedDatabase, savedAfterChange, shoot,
 };

@@ -24,7 +24,7 @@ async function main() {
   const { server, port } = await serve(pageDir);
   const { browser, page } = await openBrowser(profile);
   try {
-    await openGame(page, `http://127.0.0.1:${port}/index.html`);
+    await openGame(page, `http://127.0.0.1:${port}/index.html?mode=classic`);
     for (const size of SIZES) {
       await page.setViewport({ width: size.width, height: size.height, hasTouch: true, isMobile: true });
       await pause(1000);

@@ -23,7 +23,7 @@ async function main() {
         get: () => ({ open: () => { throw new Error("refused"); } }),
       });
     });
-    await openGame(page, `http://127.0.0.1:${port}/index.html`);
+    await openGame(page, `http://127.0.0.1:${port}/index.html?mode=classic`);
     const notice = () => page.$eval("#notice", (line) => line.textContent);
     const said = await notice();
     if (!/progress cannot be saved/.test(said)) fail(`the page says "${said}"`);
@@ -31,7 +31,7 @@ async function main() {
     const colours = await boardColours(page);
     if (colours.filter(isDot).length !== 36) fail("the board is not all dots");
     const pair = findPair(colours);
-    if (pair) await drag(page, pair[0], pair[1]);
+    if (pair) await drag(page, pair);
     await pause(1500);
     const again = await notice();
     if (again.split("progress cannot be saved").length !== 2) fail(`the notice repeats: "${again}"`);
