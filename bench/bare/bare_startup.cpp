@@ -3,6 +3,8 @@
 // renderer on a 640 x 960 surface, SDL2_ttf with the game's font, SDL2_mixer) and then does what
 // the splash screen and the home menu do, the same way:
 //
+// - each picture decoded as the game's decoder does (brought to RGBA; one without a transparent
+//   pixel then to the frame's format) and uploaded to a static texture of that format;
 // - the splash picture decoded and uploaded at once;
 // - the twelve sound effects decoded in order on a thread of their own, beside the pictures, and
 //   never waited for (nothing plays before the home menu);
@@ -67,8 +69,47 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+bool isEveryPixelOpaque(SDL_Surface* rgba) {
+    SDL_LockSurface(rgba);
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t(rgba->pitch) * y;
+        for (int x = 0; x < rgba->w && opaque; ++x)
+            opaque = row[std::ptrdiff_t(x) * 4 + 3] == 255;
+    }
+    SDL_UnlockSurface(rgba);
+    return opaque;
+}
+
+// The file decoded as the game's decoder does it: brought to RGBA, then a picture without a
+// transparent pixel to the frame's own format, each conversion off the main thread when this
+// runs on a worker.
+SDL_Surface* decode(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba || !isEveryPixelOpaque(rgba))
+        return rgba;
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+// A texture of the decoded pixels in their own format; an opaque one is copied when drawn, the
+// others blended, as the game's renderer draws them.
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* picture) {
-    SDL_Texture* texture = picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
+    if (!picture)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, picture->format->format,
+                                             SDL_TEXTUREACCESS_STATIC, picture->w, picture->h);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch);
+        SDL_SetTextureBlendMode(texture, picture->format->format == SDL_PIXELFORMAT_RGB888
+                                             ? SDL_BLENDMODE_NONE
+                                             : SDL_BLENDMODE_BLEND);
+    }
     SDL_FreeSurface(picture);
     return texture;
 }
@@ -119,7 +160,7 @@ int main(int argc, char** argv) {
     const double fonts = since(step);
 
     step = Clock::now();
-    SDL_Texture* splash = upload(renderer, IMG_Load((images + "ic_splash_bg.jpg").c_str()));
+    SDL_Texture* splash = upload(renderer, decode(images + "ic_splash_bg.jpg"));
     std::vector<Mix_Chunk*> chunks;
     std::thread effects;
     if (audio)
@@ -137,8 +178,7 @@ int main(int argc, char** argv) {
     for (unsigned w = 0; w < engine::backends::decodeWorkerCount(); ++w)
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < count; i = next++)
-                decoded[i].set_value(
-                    IMG_Load((images + GameResources::preloadTextures[i]).c_str()));
+                decoded[i].set_value(decode(images + GameResources::preloadTextures[i]));
         });
     SDL_RenderClear(renderer);
     drawFullFrame(renderer, splash);
@@ -158,7 +198,7 @@ int main(int argc, char** argv) {
     step = Clock::now();
     std::array<SDL_Texture*, kHomePictures.size()> home{};
     for (std::size_t i = 0; i < kHomePictures.size(); ++i)
-        home[i] = upload(renderer, IMG_Load((images + kHomePictures[i].fileName).c_str()));
+        home[i] = upload(renderer, decode(images + kHomePictures[i].fileName));
     const double homePictures = since(step);
 
     step = Clock::now();
