@@ -6,7 +6,7 @@ by the ratio of the medians (after / before) rather than by two runs taken at di
     bench/compare_builds.py BEFORE_BUILD AFTER_BUILD [--rounds N]     (default 9 rounds)
 
 Each round runs, for each build in turn (the order alternates from round to round):
-  start-up  process start to the first frame with the board on screen (headless, first start);
+  start-up  process start to the first frame, the splash screen's (headless, first start);
   frame     the board's frame while all 36 dots fall at 640 x 960 (board_frame_bench);
   memory    peak resident memory over bench/session.replay (headless, fixed steps).
 """

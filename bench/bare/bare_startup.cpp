@@ -1,12 +1,27 @@
-// The yardstick for the game's start-up: a bare SDL2 program that starts the same subsystems as
-// the headless game (dummy video, a software renderer on a 640 x 960 surface, SDL2_ttf with the
-// game's font, SDL2_mixer), then decodes the same twelve sounds, the 77 pictures on as many
-// threads as the game's decoder has, uploads the pictures and draws one frame of the background
-// and 36 dots.
+// The yardstick for the game's start-up, from process start to the home menu's first frame: a
+// bare SDL2 program that starts the same subsystems as the headless game (dummy video, a software
+// renderer on a 640 x 960 surface, SDL2_ttf with the game's font, SDL2_mixer) and then does what
+// the splash screen and the home menu do, the same way:
+//
+// - each picture decoded as the game's decoder does (brought to RGBA; one without a transparent
+//   pixel then to the frame's format) and uploaded to a static texture of that format;
+// - the splash picture decoded and uploaded at once;
+// - the twelve sound effects decoded in order on a thread of their own, beside the pictures, and
+//   never waited for (nothing plays before the home menu);
+// - the 77 background pictures decoded on as many threads as the game's decoder has (the same
+//   rule: one a core but one, 1 to 8), uploaded in order on the main thread as they arrive;
+// - one frame of the splash picture while they decode;
+// - at the 62nd picture in, the home menu's logo and four buttons decoded by name on the main
+//   thread and uploaded, its background being one of the 62;
+// - one frame of the home menu: the background, the logo and the buttons' top halves where the
+//   menu builds them, before they fly in.
+//
+// The last 15 pictures are uploaded after the line, as the game does behind the home menu.
 //
 //     bare_startup RESOURCES_DIR
 //
-// It prints one line: "bare start-up T ms: init I, fonts F, sounds S, images P, first frame D".
+// It prints one line: "bare start-up T ms to the home frame: init I, fonts F, splash S, loads L,
+// home pictures H, home frame D".
 #include "Classes/app/GameResources.h"
 #include "engine/backends/shared/DecodeWorkerCount.h"
 
@@ -15,6 +30,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,8 +43,92 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// The background loads that have arrived when the splash screen gives way to the home menu.
+constexpr std::size_t kHandOverCount = 62;
+constexpr float kFrameHeight = 960;
+
+// A picture of the home menu: where its anchor lies in design units (y up), the anchor, and
+// whether only its top half is drawn (a button's normal frame above its pressed one).
+struct HomePicture {
+    const char* fileName;
+    float x;
+    float y;
+    float anchorY;
+    bool topHalf;
+};
+
+constexpr std::array<HomePicture, 5> kHomePictures = {{
+    {"ic_title_logo.png", 320, 1200, 1, false},
+    {"ic_classic.png", -320, 487, 0.5f, true},
+    {"ic_aracade.png", 960, 383, 0.5f, true},
+    {"ic_leaderboard.png", -320, 280, 0.5f, true},
+    {"ic_settings.png", 960, 180, 0.5f, true},
+}};
+
 double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool isEveryPixelOpaque(SDL_Surface* rgba) {
+    SDL_LockSurface(rgba);
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t(rgba->pitch) * y;
+        for (int x = 0; x < rgba->w && opaque; ++x)
+            opaque = row[std::ptrdiff_t(x) * 4 + 3] == 255;
+    }
+    SDL_UnlockSurface(rgba);
+    return opaque;
+}
+
+// The file decoded as the game's decoder does it: brought to RGBA, then a picture without a
+// transparent pixel to the frame's own format, each conversion off the main thread when this
+// runs on a worker.
+SDL_Surface* decode(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba || !isEveryPixelOpaque(rgba))
+        return rgba;
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+// A texture of the decoded pixels in their own format; an opaque one is copied when drawn, the
+// others blended, as the game's renderer draws them.
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* picture) {
+    if (!picture)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, picture->format->format,
+                                             SDL_TEXTUREACCESS_STATIC, picture->w, picture->h);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch);
+        SDL_SetTextureBlendMode(texture, picture->format->format == SDL_PIXELFORMAT_RGB888
+                                             ? SDL_BLENDMODE_NONE
+                                             : SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(picture);
+    return texture;
+}
+
+// A 640 x 960 picture centred on the design area, which it fills.
+void drawFullFrame(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+}
+
+void drawHomePicture(SDL_Renderer* renderer, SDL_Texture* texture, const HomePicture& picture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int shownHeight = picture.topHalf ? h / 2 : h;
+    const SDL_Rect source{0, 0, w, shownHeight};
+    const SDL_FRect at{picture.x - float(w) / 2,
+                       kFrameHeight - picture.y - float(shownHeight) * (1 - picture.anchorY),
+                       float(w), float(shownHeight)};
+    SDL_RenderCopyF(renderer, texture, &source, &at);
 }
 
 } // namespace
@@ -40,6 +140,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string resources = std::string(argv[1]) + "/";
+    const std::string images = resources + "images/";
 
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -59,17 +160,17 @@ int main(int argc, char** argv) {
     const double fonts = since(step);
 
     step = Clock::now();
+    SDL_Texture* splash = upload(renderer, decode(images + "ic_splash_bg.jpg"));
     std::vector<Mix_Chunk*> chunks;
-    for (const char* sound : GameResources::soundEffects)
-        if (audio)
-            chunks.push_back(Mix_LoadWAV((resources + sound).c_str()));
-    const double sounds = since(step);
-
-    // Decoded by as many threads as the game's decoder has, uploaded in order as they finish.
-    step = Clock::now();
+    std::thread effects;
+    if (audio)
+        effects = std::thread([&] {
+            for (const char* sound : GameResources::soundEffects)
+                chunks.push_back(Mix_LoadWAV((resources + sound).c_str()));
+        });
     const std::size_t count = std::size(GameResources::preloadTextures);
-    std::vector<std::future<SDL_Surface*>> pictures(count);
     std::vector<std::promise<SDL_Surface*>> decoded(count);
+    std::vector<std::future<SDL_Surface*>> pictures(count);
     for (std::size_t i = 0; i < count; ++i)
         pictures[i] = decoded[i].get_future();
     std::atomic<std::size_t> next{0};
@@ -77,44 +178,53 @@ int main(int argc, char** argv) {
     for (unsigned w = 0; w < engine::backends::decodeWorkerCount(); ++w)
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < count; i = next++)
-                decoded[i].set_value(
-                    IMG_Load((resources + "images/" + GameResources::preloadTextures[i]).c_str()));
+                decoded[i].set_value(decode(images + GameResources::preloadTextures[i]));
         });
+    SDL_RenderClear(renderer);
+    drawFullFrame(renderer, splash);
+    SDL_RenderFlush(renderer);
+    const double splashShown = since(step);
+
+    step = Clock::now();
     std::vector<SDL_Texture*> textures;
     SDL_Texture* background = nullptr;
-    for (std::size_t i = 0; i < count; ++i) {
-        SDL_Surface* picture = pictures[i].get();
-        textures.push_back(picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr);
-        SDL_FreeSurface(picture);
+    for (std::size_t i = 0; i < kHandOverCount; ++i) {
+        textures.push_back(upload(renderer, pictures[i].get()));
         if (std::string(GameResources::preloadTextures[i]) == "ic_game_background.png")
             background = textures.back();
     }
-    for (std::thread& worker : workers)
-        worker.join();
-    const double images = since(step);
+    const double loads = since(step);
+
+    step = Clock::now();
+    std::array<SDL_Texture*, kHomePictures.size()> home{};
+    for (std::size_t i = 0; i < kHomePictures.size(); ++i)
+        home[i] = upload(renderer, decode(images + kHomePictures[i].fileName));
+    const double homePictures = since(step);
 
     step = Clock::now();
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, background, nullptr, nullptr);
-    for (int i = 0; i < 36; ++i) {
-        SDL_Texture* dot = textures[std::size_t(i % 5)];
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(dot, nullptr, nullptr, &w, &h);
-        const SDL_FRect at{79.0f + 96 * float(i % 6) - float(w) / 2,
-                           960 - (252.0f + 96 * float(i / 6)) - float(h) / 2, float(w), float(h)};
-        SDL_RenderCopyF(renderer, dot, nullptr, &at);
-    }
+    drawFullFrame(renderer, background);
+    for (std::size_t i = 0; i < kHomePictures.size(); ++i)
+        drawHomePicture(renderer, home[i], kHomePictures[i]);
     SDL_RenderFlush(renderer);
-    const double firstFrame = since(step);
+    const double homeFrame = since(step);
 
-    std::printf("bare start-up %.1f ms: init %.1f, fonts %.1f, sounds %.1f, images %.1f, first "
-                "frame %.1f\n",
-                since(start), init, fonts, sounds, images, firstFrame);
+    std::printf("bare start-up %.1f ms to the home frame: init %.1f, fonts %.1f, splash %.1f, "
+                "loads %.1f, home pictures %.1f, home frame %.1f\n",
+                since(start), init, fonts, splashShown, loads, homePictures, homeFrame);
     std::fflush(stdout);
 
+    for (std::size_t i = kHandOverCount; i < count; ++i)
+        textures.push_back(upload(renderer, pictures[i].get()));
+    for (std::thread& worker : workers)
+        worker.join();
+    if (effects.joinable())
+        effects.join();
     for (SDL_Texture* texture : textures)
         SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : home)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(splash);
     for (Mix_Chunk* chunk : chunks)
         Mix_FreeChunk(chunk);
     TTF_CloseFont(font);

@@ -70,6 +70,7 @@ bool DesktopShell::launch() {
     Director::instance().setWaitsForTextureLoads(options_.fixedStep);
     lifecycle_ = std::make_unique<AppLifecycle>(options_.screen);
     lifecycle_->surfaceReady(width, height);
+    firstScene_ = Director::instance().getRunningScene();
     startup_.firstFrame = Clock::now();
     lastTurn_ = startup_.firstFrame;
     return true;
@@ -110,6 +111,7 @@ void DesktopShell::turn() {
 
 void DesktopShell::showFrame(double secondsSinceLastFrame) {
     Director& director = Director::instance();
+    const Clock::time_point frameStart = Clock::now();
     if (!frame(secondsSinceLastFrame))
         return;
     if (frames_ == 1)
@@ -121,6 +123,11 @@ void DesktopShell::showFrame(double secondsSinceLastFrame) {
     takeDueScreenshots();
     if (drawn)
         present();
+    if (!secondSceneShown_ && director.wasFrameDrawn() &&
+        director.getRunningScene() != firstScene_) {
+        secondSceneShown_ = true;
+        logSecondSceneShown(frameStart);
+    }
 }
 
 bool DesktopShell::start() {
@@ -385,4 +392,13 @@ void DesktopShell::logStartup() const {
                 millisecondsBetween(startup_.fonts, startup_.launch),
                 millisecondsBetween(startup_.launch, startup_.firstFrame),
                 millisecondsBetween(startup_.firstFrame, now));
+}
+
+void DesktopShell::logSecondSceneShown(Clock::time_point frameStart) const {
+    const Clock::time_point now = Clock::now();
+    engine::log("host: start-up %.1f ms to the second scene's first frame: frames before it "
+                "%.1f, its frame %.1f",
+                millisecondsBetween(processStart_, now),
+                millisecondsBetween(startup_.firstFrame, frameStart),
+                millisecondsBetween(frameStart, now));
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 namespace engine {
+class Scene;
 namespace platform {
 class AudioDevice;
 class Renderer;
@@ -83,6 +84,10 @@ private:
     // timers are left (at most one frame's longest step), 0 when the frames go on.
     double sleepSeconds() const;
     void logStartup() const;
+    // Once, when the first frame drawn with a scene other than the one launched with has been
+    // shown: the time from process start, from the first frame's start to this one's, and
+    // this frame's own.
+    void logSecondSceneShown(Clock::time_point frameStart) const;
 
     // The engine of this run, before everything that uses it.
     std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
@@ -90,6 +95,9 @@ private:
     Clock::time_point processStart_;
     StartupTimes startup_;
     Clock::time_point lastTurn_;
+    // The scene the game was launched with, and whether a frame has drawn another since.
+    const engine::Scene* firstScene_ = nullptr;
+    bool secondSceneShown_ = false;
     DesktopPaths paths_;
     engine::backends::SdlInput input_;
     DesktopHost host_{input_};

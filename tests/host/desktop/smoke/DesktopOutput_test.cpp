@@ -23,6 +23,26 @@ TEST_F(DesktopOutput, TheGameLogsToStandardOutputTheEngineToStandardError) {
     EXPECT_EQ(run.err.find("HueChain: "), std::string::npos) << run.err;
 }
 
+// The host's start-up lines: one at the first frame, then one, once, at the first frame of the
+// screen the splash hands over to, on the real clock and with a fixed step (where the two are
+// the same frame).
+TEST_F(DesktopOutput, TheHostMarksTheFirstFrameAndTheFirstOneOfTheNextScene) {
+    for (const char* step : {"--fixed-step", ""}) {
+        const ProgramRun run =
+            ProgramRun::start(dir, {std::string("--headless ") + step + " --data-dir '" + dir +
+                                        "/data' --screenshot '" + dir + "/shot.png' --at 3",
+                                    "", ""});
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string marker = " ms to the second scene's first frame: frames before it ";
+        const std::size_t first = run.err.find("engine: host: start-up ");
+        const std::size_t next = run.err.find(marker);
+        ASSERT_NE(first, std::string::npos) << run.err;
+        ASSERT_NE(next, std::string::npos) << run.err;
+        EXPECT_LT(first, next) << run.err;
+        EXPECT_EQ(run.err.find(marker, next + marker.size()), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(DesktopOutput, AReaderThatGoesAwayDoesNotEndTheGame) {
     const ProgramRun run = ProgramRun::start(dir, {shotArguments(dir), "", "| true"});
     EXPECT_EQ(run.status, 0) << run.err;
