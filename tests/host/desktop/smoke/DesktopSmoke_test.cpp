@@ -2,8 +2,10 @@
 // the game's unseeded generator makes first, a straight chain drawn through it, and the board
 // after the chain has been removed and refilled. Whole rounds of either mode play to their end.
 #include "Classes/board/BoardTables.h"
+#include "tests/host/desktop/smoke/DatabaseRows.h"
 #include "tests/host/desktop/smoke/Picture.h"
 #include "tests/host/desktop/smoke/ProgramRun.h"
+#include "tests/host/desktop/smoke/RoundOpening.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -25,9 +27,6 @@ bool inWindow = false;
 constexpr int kSize = 6;
 constexpr int kColors = 5;
 constexpr int kFrameHeight = 960;
-// The first frame at which the play screen stands ready for touches, once the first scene has
-// loaded everything and handed over.
-constexpr int kRoundOpensAtFrame = 40;
 constexpr double kFramesPerSecond = 60;
 // A chain's drag takes a few frames; the next one starts once its dots have landed.
 constexpr int kFramesPerChain = 60;
@@ -266,27 +265,6 @@ int extent(const Picture& frame, int x, int y, int dx, int dy) {
             ++length;
         }
     return length;
-}
-
-// Every row of a query on the database file, each as its columns' text.
-std::vector<std::vector<std::string>> query(const std::string& path, const std::string& sql) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                std::vector<std::string> row;
-                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                    const unsigned char* text = sqlite3_column_text(statement, i);
-                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-                }
-                rows.push_back(row);
-            }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
 }
 
 class DesktopSmoke : public ::testing::Test {
