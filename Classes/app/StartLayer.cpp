@@ -5,6 +5,7 @@
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
+#include "Classes/services/DatabaseCheck.h"
 #include "Classes/services/DatabaseFile.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
@@ -57,6 +58,7 @@ void StartLayer::loadGameResource() {
 
     const Clock::time_point databaseStart = Clock::now();
     DBUtil::initDB("images", DatabaseFile::kFileName);
+    DatabaseCheck::logProblemAtStart();
     const double database = millisecondsSince(databaseStart);
 
     // Requested in the background so the decodes share the worker threads, then awaited: the
