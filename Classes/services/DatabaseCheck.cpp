@@ -90,7 +90,9 @@ std::string problemWith(const std::string& path) {
     if (!std::filesystem::exists(path, error))
         return "is missing";
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Read-write, without creating: a journal a killed game left is rolled back here, as the
+    // game's own open would; a file the game may not write opens read-only.
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     std::string problem;
     if (code != SQLITE_OK) {
         problem = failure(db, code);

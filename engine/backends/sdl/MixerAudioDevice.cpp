@@ -4,6 +4,8 @@
 #include "engine/backends/sdl/MutedAlsaMessages.h"
 #include "engine/base/Log.h"
 
+#include <filesystem>
+
 namespace engine::backends {
 
 namespace {
@@ -50,7 +52,9 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
     if (found != chunks_.end())
         return found->second;
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded)
+    std::error_code ignored;
+    // A missing file has been named by the sound engine as it was preloaded.
+    if (!loaded && std::filesystem::exists(path, ignored))
         log("sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
     // A file that failed stays null, so it is not decoded again on every play.
     chunks_[path] = loaded;

@@ -229,35 +229,20 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
                      std::to_string(frame.value_or(-1)) + " + " + std::to_string(delay) + " s");
         play(data, std::make_pair(frame, delay));
 
-        std::string found;
-        if (!fs::exists(database(data))) {
-            found = "no database yet";
-        } else {
-            EXPECT_EQ(query(database(data), "PRAGMA integrity_check"), (Rows{{"ok"}}));
-            const Rows info =
-                query(database(data), "select dot_count, eliminate_one_dot_prop from dot_info");
-            ASSERT_EQ(info.size(), 1u);
-            const std::pair<int, int> state{std::stoi(info[0][0]), std::stoi(info[0][1])};
-            EXPECT_TRUE(written.count(state))
-                << "balance " << state.first << " with " << state.second << " tools";
-            const Rows scores = query(database(data), "select * from best_score order by rowid");
-            EXPECT_TRUE(scores == finalScores ||
-                        scores == query(starter, "select * from best_score order by rowid"))
-                << "a score row half recorded";
-            found = "balance " + info[0][0] + ", " + info[0][1] + " tools, " +
-                    std::to_string(scores.size()) + " classic rows";
-        }
+        // What the kill left, before the restart mends anything: a journal of a commit under
+        // way is rolled back by the next open.
+        std::string found = fs::exists(database(data)) ? "" : "no database yet, ";
         if (fs::exists(settings(data))) {
             tinyxml2::XMLDocument document;
             EXPECT_EQ(document.LoadFile(settings(data).c_str()), tinyxml2::XML_SUCCESS);
         } else {
-            found += ", no preferences yet";
+            found += "no preferences yet, ";
         }
         for (const char* leftover : {"/files/UserDefault.xml.tmp", "/databases/_info.bin.part",
                                      "/databases/_info.bin-journal"})
             if (fs::exists(data + leftover) && fs::file_size(data + leftover) > 0)
-                found += std::string(", ") + leftover;
-        ++leftBehind[std::string(phase.name) + ": " + found];
+                found +=
+                    std::string(leftover).substr(std::string(leftover).rfind('/') + 1) + " left, ";
 
         const ProgramRun again = restart(data);
         EXPECT_EQ(again.status, 0) << again.out << again.err;
@@ -265,6 +250,21 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
         EXPECT_EQ(again.out.find("DatabaseCheck"), std::string::npos) << again.out;
         EXPECT_EQ(again.err.find("StoredSettings"), std::string::npos) << again.err;
         EXPECT_EQ(query(database(data), "PRAGMA integrity_check"), (Rows{{"ok"}}));
+        const Rows info =
+            query(database(data), "select dot_count, eliminate_one_dot_prop from dot_info");
+        EXPECT_EQ(info.size(), 1u);
+        if (info.size() == 1) {
+            const std::pair<int, int> state{std::stoi(info[0][0]), std::stoi(info[0][1])};
+            EXPECT_TRUE(written.count(state))
+                << "balance " << state.first << " with " << state.second << " tools";
+            found += "balance " + info[0][0] + " with " + info[0][1] + " tools";
+        }
+        const Rows scores = query(database(data), "select * from best_score order by rowid");
+        EXPECT_TRUE(scores == finalScores ||
+                    scores == query(starter, "select * from best_score order by rowid"))
+            << "a score row half recorded";
+        found += ", " + std::to_string(scores.size()) + " classic rows";
+        ++leftBehind[std::string(phase.name) + ": " + found];
         if (!HasFailure())
             fs::remove_all(data);
     }
