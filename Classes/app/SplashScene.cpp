@@ -3,6 +3,7 @@
 #include "Classes/app/GameResources.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/DBUtil.h"
+#include "Classes/services/DatabaseCheck.h"
 #include "Classes/services/DatabaseFile.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
@@ -42,6 +43,8 @@ void SplashScene::loadGameResource() {
     for (const char* effect : GameResources::soundEffects)
         AudioUtil::shareAudioUtil()->preLoadEffect(effect);
     DBUtil::initDB("images", DatabaseFile::kFileName);
+    // Silent over a sound file; one line for the player when the saves will not hold.
+    DatabaseCheck::logProblemAtStart();
     for (const char* fileName : GameResources::preloadTextures)
         loadSingleResource(fileName);
 }

@@ -60,6 +60,9 @@ public:
     bool isDisplayStats() const { return displayStats_; }
     // Ends the game: the running scene leaves the stage and the host is asked to quit.
     void end();
+    // end() has been called and the next frame takes the running scene off the stage: the last
+    // moment the game is there to be looked at.
+    bool isEnding() const { return purgePending_; }
     bool hasEnded() const { return ended_; }
 
     // One frame: completed texture loads (or all those queued, when waiting for them), timers and

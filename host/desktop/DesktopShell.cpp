@@ -2,6 +2,7 @@
 
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameServices.h"
+#include "Classes/app/GameStateHash.h"
 #include "engine/backends/headless/OffscreenRenderer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -320,6 +321,8 @@ void DesktopShell::playDueReplay() {
 
 bool DesktopShell::frame(double secondsSinceLastFrame) {
     Director& director = Director::instance();
+    if (director.isEnding())
+        logGameState();
     const unsigned long before = director.getTotalFrames();
     director.mainLoop(secondsSinceLastFrame);
     if (director.getTotalFrames() == before)

@@ -4,6 +4,8 @@
 #include "engine/backends/sdl/MutedAlsaMessages.h"
 #include "engine/base/Log.h"
 
+#include <filesystem>
+
 namespace engine::backends {
 
 namespace {
@@ -51,7 +53,9 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
     Effect& effect = effects_[path];
     const DecodedEffect& decoded = effect.decoded.get();
     // A file that failed stays null, so it is not decoded again on every play.
-    if (!decoded.chunk && !effect.failureLogged) {
+    std::error_code ignored;
+    // A missing file has been named by the sound engine as it was preloaded.
+    if (!decoded.chunk && !effect.failureLogged && std::filesystem::exists(path, ignored)) {
         effect.failureLogged = true;
         log("sound: cannot decode %s (%s)", path.c_str(), decoded.error.c_str());
     }

@@ -46,9 +46,11 @@ TTF_Font* TtfFontRasterizer::font(const std::string& fontName, float pixelSize) 
     const auto key = std::make_pair(file, size);
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
-    TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
-    if (!opened)
-        log("fonts: cannot open %s at %d px (%s)", file.c_str(), size, TTF_GetError());
+    // A file that cannot be opened at one size cannot at any: it is named once, not per size.
+    TTF_Font* opened = unopenable_.count(file) ? nullptr : TTF_OpenFont(file.c_str(), size);
+    if (!opened && unopenable_.insert(file).second)
+        log("fonts: cannot open %s (%s); text in that face is not drawn", file.c_str(),
+            TTF_GetError());
     fonts_[key] = opened;
     return opened;
 }

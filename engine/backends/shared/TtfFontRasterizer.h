@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,8 @@ private:
     std::string folder_;
     bool ready_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Font files that failed to open.
+    std::set<std::string> unopenable_;
 };
 
 } // namespace engine::backends

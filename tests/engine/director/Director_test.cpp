@@ -154,7 +154,10 @@ TEST(Director, EndLeavesTheStageAndAsksTheHostToQuit) {
     Harness h;
     h.run(StageProbe::create("home", &journal));
     Director::instance().end();
+    EXPECT_TRUE(Director::instance().isEnding());
+    EXPECT_NE(journal.back(), "home exit") << "the scene is still there to be looked at";
     h.frame();
+    EXPECT_FALSE(Director::instance().isEnding());
     EXPECT_EQ(journal.back(), "home exit");
     EXPECT_TRUE(h.host().isQuitRequested());
     EXPECT_EQ(h.runningScene(), nullptr);

@@ -52,12 +52,12 @@ TEST(TtfFontRasterizer, RendersWhiteTextAtTheScaledSize) {
     EXPECT_TRUE(fonts().render("", "Arial", 30, 2).empty());
 }
 
-TEST(TtfFontRasterizer, AFolderWithoutTheFontsLogsOnceAndMeasuresNothing) {
+TEST(TtfFontRasterizer, AFolderWithoutTheFontsLogsOnceForAllSizesAndMeasuresNothing) {
     engine::Runtime engine; // the log belongs to the engine
     testing_support::LogCapture log;
     TtfFontRasterizer missing("/nonexistent/fonts");
     EXPECT_EQ(missing.measure("Hello", "Arial", 40), Size());
-    EXPECT_EQ(missing.measure("Hello", "Arial", 40), Size());
+    EXPECT_EQ(missing.measure("Hello", "Arial", 25), Size());
     EXPECT_TRUE(missing.render("Hello", "Arial", 40, 1).empty());
-    EXPECT_EQ(log.count("cannot open"), 1);
+    EXPECT_EQ(log.count("cannot open"), 1) << "one line for the face, whatever the sizes";
 }

@@ -20,7 +20,8 @@ ProgramRun ProgramRun::start(const std::string& dir, const Call& call) {
     // Libraries to keep loaded for the whole run (see tests/host/desktop/smoke/CMakeLists.txt).
     const char* preload = std::getenv("HUE_SMOKE_PRELOAD");
     const std::string program = (preload ? "LD_PRELOAD='" + std::string(preload) + "' " : "") +
-                                "'" + HUE_CHAIN_PROGRAM + "'";
+                                "'" + (call.program.empty() ? HUE_CHAIN_PROGRAM : call.program) +
+                                "'";
     // The status comes through a file so that the program may sit in a pipeline.
     const std::string command = "{ " + call.before + " " + program + " " + call.arguments +
                                 " 2> '" + errPath + "'; echo $? > '" + statusPath + "'; } " +

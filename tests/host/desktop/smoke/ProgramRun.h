@@ -13,6 +13,8 @@ struct ProgramRun {
         std::string arguments;
         std::string before;
         std::string outputTo;
+        // A copy of the program to run instead of the build's own ("" for the build's).
+        std::string program = {};
     };
 
     // The exit status, or 128 + the signal that ended it.
