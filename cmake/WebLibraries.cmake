@@ -13,10 +13,11 @@ if(NOT EXISTS "${WEB_SRC}/sqlite3/sqlite3.c")
                         "run tools/install-deps --web")
 endif()
 
-# Other people's code: built as it is, without the project's warnings.
+# Other people's code: built as it is, without the project's warnings, optimised for size as the
+# rest of the page (the web preset's flags).
 function(web_library name)
     add_library(${name} STATIC ${ARGN})
-    target_compile_options(${name} PRIVATE -w -O2)
+    target_compile_options(${name} PRIVATE -w)
 endfunction()
 
 # SDL2 needs no configure step in the browser: its config header picks the Emscripten one.
@@ -66,17 +67,23 @@ set(FT_DISABLE_BROTLI ON CACHE BOOL "" FORCE)
 set(SKIP_INSTALL_ALL ON)
 add_subdirectory("${WEB_SRC}/freetype" "${CMAKE_BINARY_DIR}/web-libraries/freetype"
     EXCLUDE_FROM_ALL SYSTEM)
-target_compile_options(freetype PRIVATE -w -O2)
+target_compile_options(freetype PRIVATE -w)
+# Only the modules that read and draw TrueType faces (cmake/web/ftmodule.h).
+target_include_directories(freetype PRIVATE "${CMAKE_CURRENT_LIST_DIR}/web")
+target_compile_definitions(freetype PRIVATE "FT_CONFIG_MODULES_H=<ftmodule.h>")
 
 web_library(web_sdl2_ttf "${WEB_SRC}/SDL2_ttf/SDL_ttf.c")
 target_include_directories(web_sdl2_ttf PUBLIC "${WEB_SRC}/SDL2_ttf")
 target_link_libraries(web_sdl2_ttf PUBLIC web_sdl2 freetype)
 add_library(SDL2_ttf::SDL2_ttf ALIAS web_sdl2_ttf)
 
-# One thread in the browser, and no extensions to load.
+# One thread in the browser, no extensions to load, and none of what the game never calls or
+# writes in its SQL (JSON, deprecated calls, progress callbacks, shared cache, declared types).
 web_library(web_sqlite3 "${WEB_SRC}/sqlite3/sqlite3.c")
 target_include_directories(web_sqlite3 PUBLIC "${WEB_SRC}/sqlite3")
-target_compile_definitions(web_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION)
+target_compile_definitions(web_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION
+    SQLITE_OMIT_JSON SQLITE_OMIT_DEPRECATED SQLITE_OMIT_PROGRESS_CALLBACK SQLITE_OMIT_SHARED_CACHE
+    SQLITE_OMIT_DECLTYPE SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_MAX_EXPR_DEPTH=0)
 add_library(SQLite::SQLite3 ALIAS web_sqlite3)
 
 web_library(web_tinyxml2 "${WEB_SRC}/tinyxml2/tinyxml2.cpp")

@@ -14,6 +14,14 @@ EM_JS(void, pageMarkReady, (), {
     state.ready = true;
 });
 
+EM_JS(void, pageMarkHomeMenuShown, (), { performance.mark("home-menu-shown"); });
+
+EM_JS(void, pageAddFrameWork, (double startMs, double workMs), {
+    const list = window.gameState && window.gameState.frameWork;
+    if (list)
+        list.push([ startMs, workMs ]);
+});
+
 EM_JS(void, pageShowBestScores, (int classic, int arcade), {
     if (Module.hueBestScores)
         Module.hueBestScores(classic, arcade);
@@ -56,6 +64,14 @@ void say(const std::string& text) {
 
 void markReady() {
     pageMarkReady();
+}
+
+void markHomeMenuShown() {
+    pageMarkHomeMenuShown();
+}
+
+void addFrameWork(double startMs, double workMs) {
+    pageAddFrameWork(startMs, workMs);
 }
 
 void showBestScores(int classic, int arcade) {

@@ -1,6 +1,7 @@
 #include "host/web/WebShell.h"
 
 #include "Classes/app/GameServices.h"
+#include "Classes/menus/HomeLayer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/shared/SdlImageDecoder.h"
@@ -11,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "host/web/WebHostMethods.h"
 #include "host/web/WebPage.h"
 
@@ -96,14 +98,33 @@ void WebShell::turn() {
     Director& director = Director::instance();
     const unsigned long before = director.getTotalFrames();
     director.mainLoop(dt);
-    if (director.getTotalFrames() != before && director.wasFrameDrawn())
-        window_->present();
+    if (director.getTotalFrames() != before) {
+        // SDL hands the frame's queued drawing to WebGL in present(), so the frame's own work
+        // ends after it.
+        if (director.wasFrameDrawn())
+            window_->present();
+        noteFrame(now, emscripten_get_now() - now);
+    }
     if (host_.isQuitRequested()) {
         stop();
         // A page opened with nothing before it has nowhere to go back to and stays.
         web_page::say("The game has ended; reload the page to play again.");
         engine::backends::browser_back::leave();
     }
+}
+
+void WebShell::noteFrame(double startMs, double workMs) {
+    web_page::addFrameWork(startMs, workMs);
+    if (homeMenuShown_ || !Director::instance().wasFrameDrawn())
+        return;
+    const engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene)
+        return;
+    for (const engine::Node* child : scene->getChildren())
+        if (dynamic_cast<const HomeLayer*>(child)) {
+            homeMenuShown_ = true;
+            web_page::markHomeMenuShown();
+        }
 }
 
 void WebShell::handleEvent(const SDL_Event& event) {

@@ -53,6 +53,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void resized();
     void stop();
+    void noteFrame(double startMs, double workMs);
 
     std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
     HandOverScreen handOver_;
@@ -65,4 +66,5 @@ private:
     std::unique_ptr<WebHostMethods> hostMethods_;
     std::unique_ptr<AppLifecycle> lifecycle_;
     double lastTurn_ = 0;
+    bool homeMenuShown_ = false;
 };

@@ -1,0 +1,68 @@
+// From navigation to the home menu's first frame in the page, in headless Chromium on this
+// machine: cold (a fresh profile, everything from the server) and from the service worker's cache
+// (the same profile's next visit), each RUNS times, with the median and the spread. The page
+// marks "home-menu-shown" on its timeline when the frame with the home menu has been drawn.
+//
+//     node bench/web_first_frame.js [PAGE_DIR] [RUNS]     (default: build/web/page, 7)
+"use strict";
+
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { serve, openBrowser } = require("../tests/web/page_driver.js");
+
+const pageDir = path.resolve(process.argv[2] || "build/web/page");
+const runs = Number(process.argv[3] || 7);
+
+// Milliseconds from the navigation's start to the mark.
+async function toHomeMenu(page, url) {
+  await page.goto(url);
+  const handle = await page.waitForFunction(
+    () => {
+      const mark = performance.getEntriesByName("home-menu-shown")[0];
+      return mark ? mark.startTime : 0;
+    },
+    { timeout: 30000, polling: 20 });
+  return handle.jsonValue();
+}
+
+function summary(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  return `median ${median.toFixed(0)} ms, spread ${sorted[0].toFixed(0)} to ` +
+    `${sorted[sorted.length - 1].toFixed(0)} ms over ${sorted.length} runs`;
+}
+
+async function main() {
+  const { server, port } = await serve(pageDir);
+  const url = `http://127.0.0.1:${port}/index.html`;
+  const cold = [];
+  const cached = [];
+  try {
+    for (let run = 0; run < runs; ++run) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hue-first-frame-"));
+      const { browser, page } = await openBrowser(profile);
+      try {
+        cold.push(await toHomeMenu(page, url));
+        // The worker has cached the whole build before it takes over.
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        cached.push(await toHomeMenu(page, url));
+        const fromWorker = await page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+        if (!fromWorker) throw new Error("the second visit did not come from the service worker");
+      } finally {
+        await browser.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+      console.log(`run ${run + 1}: cold ${cold[run].toFixed(0)} ms, cached ${cached[run].toFixed(0)} ms`);
+    }
+  } finally {
+    server.kill();
+  }
+  console.log(`cold:   ${summary(cold)}`);
+  console.log(`cached: ${summary(cached)}`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
