@@ -4,23 +4,16 @@
 #include "Classes/services/HostMethodTable.h"
 #include "Classes/services/HostMethods.h"
 #include "engine/base/Log.h"
+#include "host/desktop/HostMethodParts.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 constexpr const char* kRecordsFile = "host_records.xml";
 
-HostMethods::Method nothing() {
-    return [](std::span<const int>) { return 0; };
-}
-
-template <class F> HostMethods::Method doing(F&& action) {
-    return [action](std::span<const int>) {
-        action();
-        return 0;
-    };
-}
+using host_method_parts::doing;
+using host_method_parts::nothing;
+using host_method_parts::today;
 } // namespace
 
 DesktopHostMethods::DesktopHostMethods(Settings settings)
@@ -48,15 +41,6 @@ DesktopHostMethods::DesktopHostMethods(Settings settings)
 DesktopHostMethods::~DesktopHostMethods() {
     for (const HostMethodId& id : HostMethodTable::kAll)
         HostMethods::instance().undefine(id);
-}
-
-std::string DesktopHostMethods::today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char day[16];
-    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-    return day;
 }
 
 void DesktopHostMethods::copySqlite() {

@@ -34,8 +34,6 @@ public:
 
     // The text the leaderboard shows.
     std::string leaderboardText() const;
-    // Today on the local calendar, "YYYY-MM-DD".
-    static std::string today();
 
 private:
     void copySqlite();

@@ -5,10 +5,10 @@
 #include "Classes/services/HostMethods.h"
 #include "engine/backends/web/BrowserStorage.h"
 #include "engine/base/Log.h"
+#include "host/desktop/HostMethodParts.h"
 #include "host/web/WebPage.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 constexpr const char* kAwardDayKey = "hue-chain.award-day";
@@ -22,25 +22,9 @@ int bestScore(int mode) {
 }
 
 // Today on the player's calendar, "YYYY-MM-DD".
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char day[16];
-    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-    return day;
-}
-
-HostMethods::Method nothing() {
-    return [](std::span<const int>) { return 0; };
-}
-
-template <class F> HostMethods::Method doing(F&& action) {
-    return [action](std::span<const int>) {
-        action();
-        return 0;
-    };
-}
+using host_method_parts::doing;
+using host_method_parts::nothing;
+using host_method_parts::today;
 } // namespace
 
 WebHostMethods::WebHostMethods(std::string starterDatabase)
