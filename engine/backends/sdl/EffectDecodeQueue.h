@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/backends/shared/DecodeWorkers.h"
+
 #include <SDL_mixer.h>
 
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace engine::backends {
 
@@ -22,30 +20,17 @@ struct DecodedEffect {
 // caller. The worker starts with the first decode asked for.
 class EffectDecodeQueue {
 public:
-    EffectDecodeQueue() = default;
-    // Decodes still queued are answered with no chunk, the one under way is waited for.
-    ~EffectDecodeQueue();
-    EffectDecodeQueue(const EffectDecodeQueue&) = delete;
-    EffectDecodeQueue& operator=(const EffectDecodeQueue&) = delete;
+    // Decodes still queued when it goes are answered with no chunk, the one under way is
+    // waited for.
+    EffectDecodeQueue();
 
     // Ready once the file is decoded; decoded at once when no worker thread can start.
     std::shared_future<DecodedEffect> decode(const std::string& path);
 
 private:
-    struct Job {
-        std::string path;
-        std::promise<DecodedEffect> result;
-    };
-
     static DecodedEffect decodeNow(const std::string& path);
-    void work();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;
-    bool stopping_ = false;
-    bool started_ = false;
-    std::thread worker_;
+    DecodeWorkers<DecodedEffect> worker_;
 };
 
 } // namespace engine::backends

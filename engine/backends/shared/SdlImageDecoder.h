@@ -1,13 +1,8 @@
 #pragma once
 
 #include "engine/backends/shared/DecodeWorkerCount.h"
+#include "engine/backends/shared/DecodeWorkers.h"
 #include "engine/platform/ImageDecoder.h"
-
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace engine::backends {
 
@@ -22,7 +17,7 @@ public:
     explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
                              unsigned workers = decodeWorkerCount());
     // Decodes still queued are answered with no image, so no future is left broken.
-    ~SdlImageDecoder() override;
+    ~SdlImageDecoder() override = default;
     SdlImageDecoder(const SdlImageDecoder&) = delete;
     SdlImageDecoder& operator=(const SdlImageDecoder&) = delete;
 
@@ -33,22 +28,9 @@ public:
     std::future<std::optional<platform::Image>> decodeAsync(const std::string& path) override;
 
 private:
-    struct Job {
-        std::string path;
-        std::promise<std::optional<platform::Image>> result;
-    };
-
-    void startWorkers();
-    void work();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;
-    bool stopping_ = false;
     platform::PixelFormat opaqueFormat_;
-    unsigned workerCount_;
-    bool workersStarted_ = false;
-    std::vector<std::thread> workers_;
+    // Last, so that its threads have stopped before anything they decode with goes.
+    DecodeWorkers<std::optional<platform::Image>> workers_;
 };
 
 } // namespace engine::backends
