@@ -2,7 +2,8 @@
 """Start-up of the headless game, from process start to the home menu's first frame (the first
 frame drawn once the splash screen has given way), with its breakdown, against the bare SDL2
 program in bench/bare that does the same work the same way: the same initialisation, the splash
-picture, the sounds decoded on a thread of their own beside the pictures, the 77 pictures on as
+picture, the sounds decoded on a thread of their own beside the pictures, the starter database
+copied into a fresh data folder and forced to the disk, the 77 pictures on as
 many threads as the game's decoder has, the 62 the splash waits for, the home menu's pictures
 loaded by name, one frame.
 
@@ -80,8 +81,9 @@ def game_run(game, fixed_step):
             "loads": frames_before - first_frame if shown_first else 0.0, "home": home[2]}
 
 
-def bare_run(bare, resources):
-    wall, text = timed_run([bare, resources], BARE_LINE, stop=False)
+def bare_run(bare, resources, starter):
+    with tempfile.TemporaryDirectory() as data:
+        wall, text = timed_run([bare, resources, starter, data], BARE_LINE, stop=False)
     b = list(map(float, BARE_LINE.search(text).groups()))
     return {"wall": wall, "before main": wall - b[0], "init": b[1], "fonts": b[2],
             "splash": b[3], "loads": b[4], "home": b[5] + b[6]}
@@ -101,10 +103,11 @@ def main():
     game = os.path.join(args.build, "hue-chain")
     bare = os.path.join(args.build, "bench", "bare", "bare_startup")
     resources = os.path.join(args.build, "Resources")
+    starter = os.path.join(args.build, "starter", "_info.bin")
 
     programs = [("game", lambda: game_run(game, False)),
                 ("fixed", lambda: game_run(game, True)),
-                ("bare", lambda: bare_run(bare, resources))]
+                ("bare", lambda: bare_run(bare, resources, starter))]
     results = {name: [] for name, _ in programs}
     for round_number in range(args.runs):
         shift = round_number % len(programs)

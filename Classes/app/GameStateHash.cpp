@@ -81,11 +81,15 @@ std::string databaseState() {
     if (!DBUtil::pDB)
         return "database cannot be opened";
     std::string text = "balance " + count(DBUtil::getDotCount) + " props";
+    // Appended in two steps: GCC 12 at -O3 warns falsely of overlapping copies in
+    // `" " + count(read)`.
     for (int (*read)() :
          {DBUtil::getEliminateOneColorDotPropCount, DBUtil::getEliminateOneDotPropCount,
           DBUtil::getStopTimePropCount, DBUtil::getRefreshDotPropCount,
-          DBUtil::getRefreshDotToTwoColorPropCount, DBUtil::getMoveCountAddPropCount})
-        text += " " + count(read);
+          DBUtil::getRefreshDotToTwoColorPropCount, DBUtil::getMoveCountAddPropCount}) {
+        text += ' ';
+        text += count(read);
+    }
     text += " classic " + topTen(0) + " arcade " + topTen(1);
     DBUtil::closeDB();
     return text;

@@ -43,10 +43,11 @@ void SplashScene::loadGameResource() {
     for (const char* effect : GameResources::soundEffects)
         AudioUtil::shareAudioUtil()->preLoadEffect(effect);
     DBUtil::initDB("images", DatabaseFile::kFileName);
-    // Silent over a sound file; one line for the player when the saves will not hold.
-    DatabaseCheck::logProblemAtStart();
     for (const char* fileName : GameResources::preloadTextures)
         loadSingleResource(fileName);
+    // Silent over a sound file; one line for the player when the saves will not hold. Looked
+    // at while the pictures decode.
+    DatabaseCheck::logProblemAtStart();
 }
 
 void SplashScene::loadSingleResource(const char* fileName) {

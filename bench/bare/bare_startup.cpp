@@ -6,6 +6,9 @@
 // - each picture decoded as the game's decoder does (brought to RGBA; one without a transparent
 //   pixel then to the frame's format) and uploaded to a static texture of that format;
 // - the splash picture decoded and uploaded at once;
+// - on this first start, the starter database copied into the data folder as the host's
+//   "copySqlite" copies it: through a temporary name, forced to the disk before it takes the
+//   database's name (the game cannot skip it: the player's saves start from that file);
 // - the twelve sound effects decoded in order on a thread of their own, beside the pictures, and
 //   never waited for (nothing plays before the home menu);
 // - the 77 background pictures decoded on as many threads as the game's decoder has (the same
@@ -18,7 +21,7 @@
 //
 // The last 15 pictures are uploaded after the line, as the game does behind the home menu.
 //
-//     bare_startup RESOURCES_DIR
+//     bare_startup RESOURCES_DIR STARTER_DATABASE DATA_DIR
 //
 // It prints one line: "bare start-up T ms to the home frame: init I, fonts F, splash S, loads L,
 // home pictures H, home frame D".
@@ -30,10 +33,14 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <iterator>
 #include <string>
@@ -97,6 +104,24 @@ SDL_Surface* decode(const std::string& path) {
     return opaque;
 }
 
+// The starter database under DATA_DIR/databases/, made durable before it is given its name, so
+// that a power cut leaves either no database or the whole copy.
+bool placeStarterDatabase(const std::string& starter, const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::path(dataDir) / "databases";
+    fs::create_directories(folder, error);
+    const fs::path temporary = folder / "_info.bin.part";
+    if (!fs::copy_file(starter, temporary, fs::copy_options::overwrite_existing, error))
+        return false;
+    const int file = ::open(temporary.c_str(), O_RDONLY);
+    const bool synced = file >= 0 && ::fsync(file) == 0;
+    if (file >= 0)
+        ::close(file);
+    fs::rename(temporary, folder / "_info.bin", error);
+    return synced && !error;
+}
+
 // A texture of the decoded pixels in their own format; an opaque one is copied when drawn, the
 // others blended, as the game's renderer draws them.
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* picture) {
@@ -135,8 +160,8 @@ void drawHomePicture(SDL_Renderer* renderer, SDL_Texture* texture, const HomePic
 
 int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bare_startup RESOURCES_DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bare_startup RESOURCES_DIR STARTER_DATABASE DATA_DIR\n");
         return 2;
     }
     const std::string resources = std::string(argv[1]) + "/";
@@ -168,6 +193,8 @@ int main(int argc, char** argv) {
             for (const char* sound : GameResources::soundEffects)
                 chunks.push_back(Mix_LoadWAV((resources + sound).c_str()));
         });
+    if (!placeStarterDatabase(argv[2], argv[3]))
+        std::fprintf(stderr, "bare_startup: cannot copy %s into %s\n", argv[2], argv[3]);
     const std::size_t count = std::size(GameResources::preloadTextures);
     std::vector<std::promise<SDL_Surface*>> decoded(count);
     std::vector<std::future<SDL_Surface*>> pictures(count);

@@ -83,10 +83,13 @@ void Director::mainLoop(double secondsSinceLastFrame) {
     nextStepIsInterval_ = false;
     dt = std::clamp(dt, 0.0, kLongestStep);
     lastDt_ = float(dt);
+    // A completion that changes the scene ends the deliveries: the leaving scene gets no more
+    // this frame, and the next scene's first frame is this one.
+    const TextureCache::StopDelivery sceneChanges = [this] { return isSceneChangePending(); };
     if (waitsForTextureLoads_)
-        TextureCache::instance().waitForPendingLoads();
+        TextureCache::instance().waitForPendingLoads(sceneChanges);
     else
-        TextureCache::instance().deliverCompletedLoads();
+        TextureCache::instance().deliverCompletedLoads(sceneChanges);
     scheduler_.update(lastDt_);
     if (next_)
         setNextScene();

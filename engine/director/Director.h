@@ -54,7 +54,8 @@ public:
     // Each frame first waits for the background texture loads queued before it and delivers
     // them all, so that what a frame shows does not hang on the machine's decode speed (a replay
     // with fixed steps lands on the same screens every run). Off: a frame delivers the loads
-    // that happen to be done.
+    // that happen to be done. Either way a completion that changes the scene is the frame's
+    // last; the loads after it are delivered from the next frame on.
     void setWaitsForTextureLoads(bool waits) { waitsForTextureLoads_ = waits; }
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }

@@ -96,13 +96,13 @@ bool TextureCache::isFinished(const Request& request) {
            request.decode->wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-void TextureCache::deliverCompletedLoads() {
+void TextureCache::deliverCompletedLoads(const StopDelivery& stop) {
     // Only requests queued before this call: a completion that asks again for a cached texture
     // must not keep this loop going.
-    deliverCompletedLoadsBefore(nextOrder_);
+    deliverCompletedLoadsBefore(nextOrder_, stop);
 }
 
-void TextureCache::deliverCompletedLoadsBefore(std::uint64_t end) {
+bool TextureCache::deliverCompletedLoadsBefore(std::uint64_t end, const StopDelivery& stop) {
     while (!requests_.empty() && requests_.front().order < end && isFinished(requests_.front())) {
         // Out of the queue before the call: the completion may queue or drop requests.
         Request request = std::move(requests_.front());
@@ -110,18 +110,29 @@ void TextureCache::deliverCompletedLoadsBefore(std::uint64_t end) {
         Texture* texture = request.cached ? request.cached.get()
                                           : keepDecoded(request.name, request.path, request.decode);
         request.done(texture);
+        if (stop && stop())
+            return true;
     }
+    return false;
 }
 
-void TextureCache::waitForPendingLoads() {
+void TextureCache::waitForPendingLoads(const StopDelivery& stop) {
     // Each texture is made as soon as it and those before it are decoded, while the later ones
     // still decode on the worker threads.
     const std::uint64_t end = nextOrder_;
     while (!requests_.empty() && requests_.front().order < end) {
         if (requests_.front().decode)
             requests_.front().decode->wait();
-        deliverCompletedLoadsBefore(end);
+        if (deliverCompletedLoadsBefore(end, stop))
+            return;
     }
+}
+
+bool TextureCache::waitForNextLoad(std::chrono::duration<double> timeout) const {
+    if (requests_.empty())
+        return false;
+    const Request& next = requests_.front();
+    return isFinished(next) || next.decode->wait_for(timeout) != std::future_status::timeout;
 }
 
 Texture* TextureCache::keepDecoded(const std::string& name, const std::string& path,

@@ -5,8 +5,10 @@
 #include "engine/platform/Image.h"
 #include "engine/resources/Texture.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -39,13 +41,20 @@ public:
         enqueue(name, target, Listener<Texture*>(target, done));
     }
 
+    // Asked after each completion delivered; true ends the delivery there, the rest waiting
+    // for the next call.
+    using StopDelivery = std::function<bool()>;
+
     // Delivers, in request order, every completion whose decode has finished, stopping at the
     // first one still decoding. Requests made by these completions wait for the next call.
-    void deliverCompletedLoads();
+    void deliverCompletedLoads(const StopDelivery& stop = {});
     // Completions not yet delivered.
     std::size_t pendingLoadCount() const { return requests_.size(); }
     // Waits for every queued decode, delivering each completion in order as soon as it is ready.
-    void waitForPendingLoads();
+    void waitForPendingLoads(const StopDelivery& stop = {});
+    // Waits until the next completion can be delivered, at most `timeout`; false when it still
+    // cannot (or there is none).
+    bool waitForNextLoad(std::chrono::duration<double> timeout) const;
 
     // The cached texture of the file, or null; never loads.
     Texture* textureForKey(const std::string& name) const;
@@ -75,8 +84,9 @@ private:
     friend class Runtime;
     TextureCache() = default;
 
-    // Delivers the finished completions of the requests queued before `end`, in order.
-    void deliverCompletedLoadsBefore(std::uint64_t end);
+    // Delivers the finished completions of the requests queued before `end`, in order; true
+    // when `stop` ended it.
+    bool deliverCompletedLoadsBefore(std::uint64_t end, const StopDelivery& stop);
 
     void enqueue(const std::string& name, Ref* target, Listener<Texture*> done);
     std::shared_ptr<const Decode> decodeInBackground(const std::string& path);

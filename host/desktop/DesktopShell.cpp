@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "host/desktop/DesktopHostMethods.h"
 #include "host/desktop/WindowSize.h"
 
@@ -106,8 +107,18 @@ void DesktopShell::turn() {
     if (paces()) {
         const double left = interval - std::chrono::duration<double>(Clock::now() - now).count();
         if (left > 0)
-            SDL_Delay(Uint32(left * 1000));
+            waitOutFrame(left);
     }
+}
+
+void DesktopShell::waitOutFrame(double seconds) {
+    // On the real clock a picture the game waits for cuts the wait short, so that its completion
+    // (the splash screen's last, the home menu) comes as it is decoded, not up to a frame later.
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    if (!options_.fixedStep && cache.pendingLoadCount() > 0)
+        cache.waitForNextLoad(std::chrono::duration<double>(seconds));
+    else
+        SDL_Delay(Uint32(seconds * 1000));
 }
 
 void DesktopShell::showFrame(double secondsSinceLastFrame) {

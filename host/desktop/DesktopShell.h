@@ -79,6 +79,9 @@ private:
     bool hasNothingLeftToDo() const;
     // Whether each turn waits out the rest of its frame interval.
     bool paces() const;
+    // The rest of a paced turn's interval; on the real clock, only until the next background
+    // load can be delivered.
+    void waitOutFrame(double seconds);
     // How long the window may sleep before this turn's frame: a second at most when only an
     // event can change its picture, until a frame before the next timer is due when only
     // timers are left (at most one frame's longest step), 0 when the frames go on.

@@ -101,6 +101,53 @@ TEST(Director, WaitingForTextureLoadsDeliversInAFrameEveryLoadQueuedBeforeIt) {
     EXPECT_EQ(cache.pendingLoadCount(), 0u);
 }
 
+namespace {
+
+// Notes the frame each of its pictures arrives in, and hands over to `next` at the first, as a
+// loading screen does at its last awaited picture.
+class HandOverWaiter : public Ref {
+public:
+    void loaded(Texture*) {
+        arrivals.push_back(Director::instance().getTotalFrames());
+        if (arrivals.size() == 1)
+            Director::instance().replaceScene(next.get());
+    }
+
+    std::vector<unsigned long> arrivals;
+    RefPtr<Scene> next;
+};
+
+} // namespace
+
+TEST(Director, ALoadThatChangesTheSceneIsItsFramesLastAndTheNextSceneShowsInThatFrame) {
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "waiting for loads" : "on the real clock");
+        Harness h;
+        const std::string small = h.rootDir() + "/small.png";
+        ASSERT_TRUE(testing_support::writePng(small, 2, 2, {0, 0, 255, 255}));
+        Director& director = Director::instance();
+        director.setWaitsForTextureLoads(waits);
+        h.run(Scene::create());
+        RefPtr<HandOverWaiter> waiter(autoreleased(new HandOverWaiter()));
+        waiter->next = Scene::create();
+        TextureCache& cache = TextureCache::instance();
+        // Cached already, so that every completion is ready for the first frame.
+        ASSERT_NE(cache.addImage(small), nullptr);
+        for (int i = 0; i < 3; ++i)
+            cache.addImageAsync(small, waiter.get(), &HandOverWaiter::loaded);
+
+        const unsigned long frame = director.getTotalFrames();
+        h.frame();
+        EXPECT_EQ(waiter->arrivals, (std::vector<unsigned long>{frame}));
+        EXPECT_EQ(h.runningScene(), waiter->next.get());
+        EXPECT_EQ(cache.pendingLoadCount(), 2u);
+
+        h.frame();
+        EXPECT_EQ(waiter->arrivals, (std::vector<unsigned long>{frame, frame + 1, frame + 1}));
+        EXPECT_EQ(cache.pendingLoadCount(), 0u);
+    }
+}
+
 TEST(Director, AFadeEntersTheNewSceneAtTheStartAndExitsTheOldOneAtTheEnd) {
     Journal journal;
     Harness h;

@@ -220,6 +220,15 @@ TEST_F(TextureCacheTest, CompletionsArriveInRequestOrderWhateverOrderTheDecodesF
     EXPECT_EQ(arrivals[3].texture, cached);
 }
 
+TEST_F(TextureCacheTest, WaitingForTheNextLoadEndsOnceItCanBeDelivered) {
+    EXPECT_FALSE(cache.waitForNextLoad(std::chrono::milliseconds(1))) << "nothing to wait for";
+    request(image("large.png", 1600, 1600), 1);
+    ASSERT_TRUE(cache.waitForNextLoad(std::chrono::seconds(60)));
+    cache.deliverCompletedLoads();
+    ASSERT_EQ(arrivals.size(), 1u);
+    EXPECT_NE(arrivals[0].texture, nullptr);
+}
+
 TEST_F(TextureCacheTest, RequestsForOneFileShareOneDecodeAndOneTexture) {
     image("a.png", 3, 3);
     request("a.png", 1);

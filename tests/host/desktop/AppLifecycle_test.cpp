@@ -138,6 +138,8 @@ TEST_F(GameApplicationLifecycle, MinimisingAndRestoringOnlyStopAndRestartTheFram
 TEST_F(GameApplicationLifecycle, ARenderDeviceResetReloadsEveryTextureAndLaunchesNothing) {
     lifecycle.surfaceReady(640, 960);
     harness.frame();
+    // The pictures after the 62nd arrive from the frame after the hand-over on.
+    harness.frame();
     engine::Scene* scene = harness.runningScene();
     GameScene* game = harness.find<GameScene>();
     ASSERT_NE(game, nullptr);
