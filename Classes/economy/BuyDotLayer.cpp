@@ -168,19 +168,37 @@ void BuyDotLayer::buyButtonClickedCallback() {
                 playScreen->addChild(dialog, kDialogZOrder);
         return;
     }
+    // The dots paid and the props credited reach the file together or not at all: a purchase
+    // cut short in between would leave the player's dots gone and no props.
+    if (!DBUtil::beginTransaction()) {
+        KdLog("%s     %s", "BuyDotLayer",
+              "[buyButtonClickedCallback] the purchase cannot begin; nothing was bought");
+        return;
+    }
     const int before = dotCount;
     dotCount -= price;
     showDotCount();
     // A balance the file did not take buys nothing: no dots go and no props come.
     if (!DotBalance::write(dotCount)) {
-        dotCount = before;
-        showDotCount();
+        DBUtil::rollbackTransaction();
+        undoPurchase(before);
         KdLog("%s     %s", "BuyDotLayer",
               "[buyButtonClickedCallback] the balance cannot be written; nothing was bought");
         return;
     }
     if (buyPropTarget)
         buyPropCallback(propKind);
+    if (!DBUtil::commitTransaction()) {
+        undoPurchase(before);
+        buyPropUndoneCallback(propKind);
+        KdLog("%s     %s", "BuyDotLayer",
+              "[buyButtonClickedCallback] the purchase cannot be kept; nothing was bought");
+    }
+}
+
+void BuyDotLayer::undoPurchase(int balanceBefore) {
+    dotCount = balanceBefore;
+    showDotCount();
 }
 
 void BuyDotLayer::doneButtonClickedCallback() {

@@ -8,7 +8,8 @@
 // awarded, on entering the stage and every 3 s while it is there. Each change of the balance is
 // written to the database before it counts, and a balance that cannot be read is never taken for
 // 0 (shown as "?", read again on each poll and buy press); the play screen hears of each purchase
-// (the kind) and of the panel closing (−1) and credits the props itself.
+// (the kind) and of the panel closing (−1) and credits the props itself, inside the purchase's
+// one transaction, and hears again (the kind) when that purchase did not reach the file.
 class BuyDotLayer : public engine::Layer {
 public:
     static constexpr int kDotCountLabelTag = 0;
@@ -22,6 +23,11 @@ public:
     template <class T> void setBuyPropCallback(T* target, void (T::*operation)(int)) {
         buyPropTarget = target;
         buyPropCallback = engine::Listener<int>(target, operation);
+    }
+    // What the purchase listener's target is told when a purchase it heard of (the kind) did not
+    // reach the file after all: it must take back the props it credited.
+    template <class T> void setBuyPropUndoneCallback(T* target, void (T::*operation)(int)) {
+        buyPropUndoneCallback = engine::Listener<int>(target, operation);
     }
 
     // The award poll.
@@ -50,11 +56,14 @@ private:
     // Nothing while the balance has not been read.
     bool collectAwardDots();
     void showDotCount();
+    // The balance as it was before a purchase that did not reach the file.
+    void undoPurchase(int balanceBefore);
 
     int propKind = 0;
     int dotCount = 0;
     void* buyPropTarget = nullptr;
     engine::Listener<int> buyPropCallback;
+    engine::Listener<int> buyPropUndoneCallback;
     // Until the balance has been read, it shows as "?" and nothing is charged or credited.
     bool isDotCountRead = false;
 };

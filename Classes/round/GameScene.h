@@ -115,6 +115,8 @@ public:
     void dismissTipsCallback();
     // The purchase panel: `kind` bought, or −1 when its done button closed it.
     void buyPropSuccesfullyCallback(int kind);
+    // The purchase panel: the purchase of `kind` just credited did not reach the file.
+    void buyPropUndoneCallback(int kind);
     // Opens the purchase panel for `kind` in place of an open one; the round pauses.
     void showBuyDotLayer(int kind);
 
@@ -151,6 +153,8 @@ private:
                        void (GameScene::*callback)());
     // A count label at `position` showing `count`, read from the database into its field.
     engine::Label* addCountLabel(const engine::Point& position, int& count, int (*read)());
+    // A pack credited in memory and on the label taken back, nothing written.
+    void takeBackPack(int& count, engine::Label* label, int pack);
     // Stores, writes with `statement` and shows a prop's count; a prop without its label here.
     void storePropCount(int& field, engine::Label* label, const char* statement, int count);
     // The start of every prop button: the click, then, with a purchase panel open or the round

@@ -42,6 +42,7 @@ void GameScene::showBuyDotLayer(int kind) {
     panel->setAnchorPoint({0.5f, 0.5f});
     panel->showBuyDotLayer(kind);
     panel->setBuyPropCallback(this, &GameScene::buyPropSuccesfullyCallback);
+    panel->setBuyPropUndoneCallback(this, &GameScene::buyPropUndoneCallback);
     addChild(panel);
 }
 
@@ -70,4 +71,37 @@ void GameScene::buyPropSuccesfullyCallback(int kind) {
         resumeGame();
         break;
     }
+}
+
+void GameScene::buyPropUndoneCallback(int kind) {
+    // The file kept neither the dots paid nor the props: the count and its label go back without
+    // a write, so that no prop is used that the player does not own.
+    switch (kind) {
+    case PropKind::kEliminateOneColor:
+        takeBackPack(eliminateOneColorPropCount, eliminateOneColorLabel, kPack);
+        break;
+    case PropKind::kEliminateOneDot:
+        takeBackPack(eliminateOneDotPropCount, eliminateOneDotLabel, kPack);
+        break;
+    case PropKind::kStopTime:
+        takeBackPack(stopTimePropCount, stopTimeLabel, kPack);
+        break;
+    case PropKind::kRefresh:
+        takeBackPack(refreshPropCount, refreshPropCountLabel, kPack);
+        break;
+    case PropKind::kRefreshToTwoColors:
+        takeBackPack(refreshToTwoColorPropCount, refreshToTwoColorPropCountLabel,
+                     kRefreshToTwoColorsPack);
+        break;
+    case PropKind::kMoveAdd:
+        takeBackPack(moveAddPropCount, moveAddLabel, kPack);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameScene::takeBackPack(int& count, engine::Label* label, int pack) {
+    count -= pack;
+    showNumber(label, count);
 }

@@ -5,6 +5,7 @@
 #include "Classes/round/GameScene.h"
 #include "Classes/services/AudioUtil.h"
 #include "Classes/services/CrossUtil.h"
+#include "Classes/services/DBUtil.h"
 
 #include <optional>
 
@@ -56,6 +57,10 @@ void GameScene::scoreAddedCallback(int points) {
 
 void GameScene::gameOver() {
     isPaused = true;
+    // The round's dots and the score row the end panel records reach the file together: a round
+    // cut short in between would have credited its dots without its row. When the transaction
+    // cannot begin (logged), each write is tried on its own.
+    const bool isRecordedTogether = DBUtil::beginTransaction();
     // Added to a balance that could not be read, the round's dots would overwrite the stored
     // balance with less; they are not credited then (the failed read is logged).
     if (const std::optional<int> balance = DotBalance::read())
@@ -75,5 +80,7 @@ void GameScene::gameOver() {
         addChild(panel, kGameOverZOrder);
         panel->showGameOver();
     }
+    if (isRecordedTogether)
+        DBUtil::commitTransaction();
     AudioUtil::shareAudioUtil()->playEffect("audio/ic_gameover.mp3");
 }

@@ -25,11 +25,18 @@ std::string sqlstr;
 
 namespace {
 
-// How many opens the shared connection serves: the play screen's, and the end panel's inside it.
+// How many opens the shared connection serves: the play screen's, the end panel's inside it, and
+// one for a transaction under way.
 int openCount = 0;
+
+// The transaction under way, and the code and text of the first write in it that failed.
+bool isTransactionOpen = false;
+int transactionFailure = SQLITE_OK;
+std::string transactionError;
 
 const char* const kInsertFailed = "插入记录失败，错误码:%d ，错误原因:%s";
 const char* const kCreateFailed = "创建表失败，错误码:%d ，错误原因:%s";
+const char* const kTransactionFailed = "%s     [%s] %s, 错误码:%d ，错误原因:%s";
 
 int toInt(const char* text) {
     if (!text)
@@ -73,12 +80,35 @@ void query(const std::string& sql, sqlite3_callback reader, void* data) {
     sqlite3_exec(pDB, sql.c_str(), reader, data, nullptr);
 }
 
+// A write in a transaction that has failed is not run: SQLite may have rolled the transaction
+// back by itself, and the write would then reach the file on its own.
+bool isRefusedInFailedTransaction() {
+    if (!isTransactionOpen || transactionFailure == SQLITE_OK)
+        return false;
+    result = transactionFailure;
+    errMsg = "not run, an earlier write of its transaction failed";
+    return true;
+}
+
+// After each write: a failure is logged and fails the transaction under way; a success outside
+// one is on the disk now.
+void noteWrite(const char* failureFormat) {
+    if (result == SQLITE_OK) {
+        if (!isTransactionOpen)
+            engine::platform::tellSavedFilesChanged();
+        return;
+    }
+    KdLog(failureFormat, result, errMsg.c_str());
+    if (isTransactionOpen && transactionFailure == SQLITE_OK) {
+        transactionFailure = result;
+        transactionError = errMsg;
+    }
+}
+
 void runStatement(const std::string& sql, const char* failureFormat) {
-    result = execute(sql, nullptr, nullptr);
-    if (result != SQLITE_OK)
-        KdLog(failureFormat, result, errMsg.c_str());
-    else
-        engine::platform::tellSavedFilesChanged();
+    if (!isRefusedInFailedTransaction())
+        result = execute(sql, nullptr, nullptr);
+    noteWrite(failureFormat);
 }
 
 int runBound(const std::string& sql, const std::vector<std::string>& values) {
@@ -96,10 +126,26 @@ int runBound(const std::string& sql, const std::vector<std::string>& values) {
     }
     if (code != SQLITE_OK)
         errMsg = sqlite3_errmsg(pDB);
-    else
-        engine::platform::tellSavedFilesChanged();
     sqlite3_finalize(statement);
     return code;
+}
+
+// Ends the transaction under way and gives back the open it held.
+void endTransaction() {
+    isTransactionOpen = false;
+    transactionFailure = SQLITE_OK;
+    closeDB();
+}
+
+// Undoes the transaction unless SQLite has already done so; a rollback that fails (the disk gone)
+// is logged, and the journal left behind undoes it when the file is next opened.
+void rollBack() {
+    if (!pDB || sqlite3_get_autocommit(pDB))
+        return;
+    const int code = execute("ROLLBACK", nullptr, nullptr);
+    if (code != SQLITE_OK)
+        KdLog(kTransactionFailed, "DBUtil", "rollbackTransaction", "the rollback failed", code,
+              errMsg.c_str());
 }
 
 // Sets the journal and the sync level on a new connection. While another process holds a lock
@@ -175,8 +221,56 @@ void closeDB() {
         return;
     if (--openCount > 0)
         return;
+    // Closing rolls back a transaction left open.
+    isTransactionOpen = false;
+    transactionFailure = SQLITE_OK;
     sqlite3_close(pDB);
     pDB = nullptr;
+}
+
+bool beginTransaction() {
+    result = execute("BEGIN IMMEDIATE", nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        KdLog(kTransactionFailed, "DBUtil", "beginTransaction", "the transaction cannot begin",
+              result, errMsg.c_str());
+        return false;
+    }
+    ++openCount;
+    isTransactionOpen = true;
+    transactionFailure = SQLITE_OK;
+    return true;
+}
+
+bool commitTransaction() {
+    if (!isTransactionOpen) {
+        result = misuse();
+        return false;
+    }
+    int code = transactionFailure;
+    std::string error = transactionError;
+    if (code == SQLITE_OK) {
+        code = execute("COMMIT", nullptr, nullptr);
+        error = errMsg;
+    }
+    if (code == SQLITE_OK) {
+        engine::platform::tellSavedFilesChanged();
+    } else {
+        KdLog(kTransactionFailed, "DBUtil", "commitTransaction",
+              "nothing of the transaction is kept", code, error.c_str());
+        // A commit that waited in vain for a reader to finish leaves the transaction open.
+        rollBack();
+    }
+    endTransaction();
+    result = code;
+    errMsg = error;
+    return code == SQLITE_OK;
+}
+
+void rollbackTransaction() {
+    if (!isTransactionOpen)
+        return;
+    rollBack();
+    endTransaction();
 }
 
 void insertData(const std::string& sql) {
@@ -184,9 +278,9 @@ void insertData(const std::string& sql) {
 }
 
 void insertData(const std::string& sql, const std::vector<std::string>& values) {
-    result = runBound(sql, values);
-    if (result != SQLITE_OK)
-        KdLog(kInsertFailed, result, errMsg.c_str());
+    if (!isRefusedInFailedTransaction())
+        result = runBound(sql, values);
+    noteWrite(kInsertFailed);
 }
 
 void deleteData(const std::string& sql) {

@@ -35,6 +35,19 @@ void openSqlite();
 // Ends one open; the last one closes the connection. Harmless when nothing is open.
 void closeDB();
 
+// A transaction: the writes between its begin and its commit reach the file together or not at
+// all. The begin takes the file's write lock at once, so a lock another process holds past the
+// wait fails it (logged) before anything changes; the transaction keeps the connection open until
+// it ends, whatever closes come between. Once a write in it has failed, later writes in it are not
+// run and fail too. One transaction at a time.
+bool beginTransaction();
+// True when every write since the begin is on the disk. Otherwise (a write failed, or the commit
+// did, as when another process reads past the wait) it is logged, everything since the begin is
+// undone, and false.
+bool commitTransaction();
+// Undoes everything since the begin.
+void rollbackTransaction();
+
 // Each runs one statement and stores its code in `result`; a failure is logged.
 void insertData(const std::string& sql);
 // Binds `values` as text to the statement's parameters, in order, then runs it.

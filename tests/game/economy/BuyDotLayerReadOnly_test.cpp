@@ -60,7 +60,9 @@ TEST(BuyDotLayerReadOnly, APurchaseWhoseBalanceIsNotWrittenIsNoPurchase) {
 
         EXPECT_TRUE(stage.playScreen->reports.empty()) << "no prop credited";
         EXPECT_EQ(stage.balanceText(), balanceLine(600));
-        EXPECT_TRUE(stage.log.contains("[buyButtonClickedCallback] the balance cannot be written"));
+        // The purchase's transaction takes the write lock first: neither way lets it begin.
+        EXPECT_TRUE(stage.log.contains(
+            "[buyButtonClickedCallback] the purchase cannot begin; nothing was bought"));
         allow();
         EXPECT_EQ(stage.storedBalance(), 600);
         EXPECT_EQ(stage.storedCount(1), countBefore);

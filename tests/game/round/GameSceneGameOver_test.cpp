@@ -11,6 +11,7 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/round/GameOverFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -53,6 +54,27 @@ TEST(GameSceneGameOver, ABalanceLockedAwayAsTheRoundEndsIsKeptAndNotShownAsZero)
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(f.dotCountOnDisk(), 500);
+}
+
+// Another copy of the game reading the file past the wait as the round ends: the round's dots
+// and its score row reach the file together or not at all, so neither does, and that is logged.
+TEST(GameSceneGameOver, TheRoundsDotsAndItsScoreRowAreKeptTogether) {
+    GameOverFixture f(GameMode::kClassic);
+    testing_support::LogCapture log;
+    f.setDotCountOnDisk(500);
+    f.fillTable("best_score", std::vector<int>(10, 0));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DBUtil::sqliteFullPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "BEGIN; select count(*) from best_score", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(log.contains("[commitTransaction] nothing of the transaction is kept"));
+    EXPECT_EQ(f.dotCountOnDisk(), 500);
+    EXPECT_EQ(f.rowsOf("best_score").size(), 10u);
 }
 
 TEST(GameSceneGameOver, NothingOfThePlayScreenBeneathThePanelReacts) {

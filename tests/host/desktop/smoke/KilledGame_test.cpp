@@ -2,7 +2,8 @@
 // preferences flush, the prop tool spent three times, the purchase panel collecting the daily
 // dots and selling a pack, chains, the round's end crediting its points and recording its score,
 // and the end panel. After each kill the data folder holds a sound database with a balance and a
-// prop count the game had written, a preferences file that parses, and the game starts on it.
+// prop count the game had written (never the dots of a pack paid without its props), the score
+// rows that go with that balance, a preferences file that parses, and the game starts on it.
 //
 // HUE_KILLS sets how many kills (a few by default, so CI stays quick), HUE_KILL_SEED the seed of
 // their moments.
@@ -17,6 +18,7 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -44,21 +46,36 @@ constexpr unsigned kDefaultSeed = 20261223;
 // The round's end panel has been up a while by then.
 constexpr double kScriptSeconds = 68;
 
+// The script's taps: the first a little after the round opens, one every 40 frames, each
+// finger lifted 3 frames after it came down.
+constexpr int kFirstTapFrame = kRoundOpensAtFrame + 30;
+constexpr int kTapFrames = 40;
+constexpr int kLiftFrames = 3;
+// The lifts that make the purchase panel write: the fourth tool press opens it and it collects
+// the day's dots; the next tap buys a pack, its balance and its props in one transaction.
+constexpr int kPanelOpensFrame = kFirstTapFrame + 6 * kTapFrames + kLiftFrames;
+constexpr int kBuyFrame = kFirstTapFrame + 7 * kTapFrames + kLiftFrames;
+
 // The stretches of the scripted game a kill aims at, in frames of its clock: the start with its
 // first preferences flush (before the first input, timed from the launch instead), the purchase
-// panel (collecting, selling, closing), the round going on, and the clock running out into the
-// end panel (the panel held the clock for about a second, so it runs out near frame 3680).
+// panel's writes (aimed at the lifts above), the round going on, and the clock running out into
+// the end panel (the panel held the clock for about a second, so it runs out near frame 3680).
 struct KillMoment {
     const char* name;
     int fromFrame;
     int toFrame;
+    bool isAimedAtPanelWrites;
 };
-constexpr KillMoment kKillMoments[] = {{"at the start, the first preferences flush", -1, -1},
-                                       {"in the purchase panel", 300, 400},
-                                       {"mid-round", 420, 3600},
-                                       {"as the round ends", 3640, 3760}};
+constexpr KillMoment kKillMoments[] = {{"at the start, the first preferences flush", -1, -1, false},
+                                       {"in the purchase panel", kPanelOpensFrame, kBuyFrame, true},
+                                       {"mid-round", 420, 3600, false},
+                                       {"as the round ends", 3640, 3760, false}};
 // The wall-clock stretch, in seconds, in which a kill at the start lands.
 constexpr double kStartStretch = 0.4;
+// An aimed kill lands this long after the program has taken the lift, spread evenly over the
+// orders of magnitude between, so that it falls inside the writes whatever the disk's speed.
+constexpr double kShortestAimedDelay = 1e-5;
+constexpr double kLongestAimedDelay = 0.1;
 
 float cellX(int column) {
     return 79.0f + 96.0f * float(column);
@@ -71,11 +88,11 @@ float cellY(int row) {
 // panel closed, then chains of two tried across the board until the clock has run out.
 std::string script() {
     std::ostringstream lines;
-    int frame = kRoundOpensAtFrame + 30;
+    int frame = kFirstTapFrame;
     auto tap = [&](float x, float y) {
-        lines << "frame " << frame << " down 0 " << x << " " << y << "\nframe " << frame + 3
-              << " up 0 " << x << " " << y << "\n";
-        frame += 40;
+        lines << "frame " << frame << " down 0 " << x << " " << y << "\nframe "
+              << frame + kLiftFrames << " up 0 " << x << " " << y << "\n";
+        frame += kTapFrames;
     };
     constexpr float kToolX = 445;
     constexpr float kPropY = 45;
@@ -109,9 +126,11 @@ protected:
     std::string settings(const std::string& data) const { return data + "/files/UserDefault.xml"; }
 
     // The scripted game in `data`, let run to its end, or killed `delay` after its record shows
-    // it has played the input of frame `frame` (after its launch, with no frame).
+    // it has played the input of frame `frame` (after its launch, with no frame), the record
+    // looked at every `poll`.
     int play(const std::string& data,
-             std::optional<std::pair<std::optional<int>, double>> kill = std::nullopt) const {
+             std::optional<std::pair<std::optional<int>, double>> kill = std::nullopt,
+             std::chrono::microseconds poll = std::chrono::milliseconds(1)) const {
         const std::string record = dir + "/record.txt";
         std::remove(record.c_str());
         std::vector<std::string> arguments = {HUE_CHAIN_PROGRAM,
@@ -150,7 +169,7 @@ protected:
             bool exited = false;
             while (frame && lastRecordedFrame(record) < *frame &&
                    !(exited = ::waitpid(pid, &status, WNOHANG) == pid))
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(poll);
             if (exited)
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             std::this_thread::sleep_for(std::chrono::duration<double>(delay));
@@ -197,7 +216,8 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
     const Rows finalScores = query(database(whole), "select * from best_score order by rowid");
 
     // Every (balance, single-dot tools) the game writes, in order: the tool spent three times,
-    // the daily dots collected, a pack bought (the balance first), the round's points credited.
+    // the daily dots collected, a pack bought (its price and its props together), the round's
+    // points credited.
     const int collected = starterBalance + DesktopHostMethods::kDailyDots;
     const int bought = collected - offer.price;
     const std::set<std::pair<int, int>> written = {{starterBalance, starterTools},
@@ -205,9 +225,9 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
                                                    {starterBalance, starterTools - 2},
                                                    {starterBalance, 0},
                                                    {collected, 0},
-                                                   {bought, 0},
                                                    {bought, 5},
                                                    {finalBalance, 5}};
+    const Rows starterScores = query(starter, "select * from best_score order by rowid");
     ASSERT_EQ(query(database(whole), "select dot_count, eliminate_one_dot_prop from dot_info"),
               (Rows{{std::to_string(finalBalance), "5"}}));
 
@@ -220,14 +240,22 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
         const std::string data = dir + "/kill" + std::to_string(kill);
         std::optional<int> frame;
         double delay = kStartStretch * within(moments);
-        if (phase.fromFrame >= 0) {
+        std::chrono::microseconds poll = std::chrono::milliseconds(1);
+        std::string moment = phase.name;
+        if (phase.isAimedAtPanelWrites) {
+            frame = within(moments) < 0.5 ? phase.fromFrame : phase.toFrame;
+            moment += frame == kBuyFrame ? ", as it sells" : ", as it collects";
+            delay = kShortestAimedDelay *
+                    std::pow(kLongestAimedDelay / kShortestAimedDelay, within(moments));
+            poll = std::chrono::microseconds(50);
+        } else if (phase.fromFrame >= 0) {
             frame = phase.fromFrame + int((phase.toFrame - phase.fromFrame) * within(moments));
             // Inputs come every 30 to 40 frames: the kill lands anywhere up to the next one.
             delay = 30 * frameSeconds * within(moments);
         }
-        SCOPED_TRACE("kill " + std::to_string(kill) + " " + phase.name + ", frame " +
+        SCOPED_TRACE("kill " + std::to_string(kill) + " " + moment + ", frame " +
                      std::to_string(frame.value_or(-1)) + " + " + std::to_string(delay) + " s");
-        play(data, std::make_pair(frame, delay));
+        play(data, std::make_pair(frame, delay), poll);
 
         // What the kill left, before the restart mends anything: a journal of a commit under
         // way is rolled back by the next open.
@@ -253,18 +281,18 @@ TEST_F(KilledGame, EveryKillLeavesASoundDatabaseAWholeSettingsFileAndAGameThatSt
         const Rows info =
             query(database(data), "select dot_count, eliminate_one_dot_prop from dot_info");
         EXPECT_EQ(info.size(), 1u);
+        const Rows scores = query(database(data), "select * from best_score order by rowid");
         if (info.size() == 1) {
             const std::pair<int, int> state{std::stoi(info[0][0]), std::stoi(info[0][1])};
             EXPECT_TRUE(written.count(state))
                 << "balance " << state.first << " with " << state.second << " tools";
+            // The round's points and its score row are written together.
+            EXPECT_EQ(scores, state.first == finalBalance ? finalScores : starterScores)
+                << "balance " << state.first;
             found += "balance " + info[0][0] + " with " + info[0][1] + " tools";
         }
-        const Rows scores = query(database(data), "select * from best_score order by rowid");
-        EXPECT_TRUE(scores == finalScores ||
-                    scores == query(starter, "select * from best_score order by rowid"))
-            << "a score row half recorded";
         found += ", " + std::to_string(scores.size()) + " classic rows";
-        ++leftBehind[std::string(phase.name) + ": " + found];
+        ++leftBehind[moment + ": " + found];
         if (!HasFailure())
             fs::remove_all(data);
     }
