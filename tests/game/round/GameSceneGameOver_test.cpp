@@ -11,9 +11,15 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/round/GameOverFixture.h"
+#include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace round_testing;
 
@@ -21,6 +27,11 @@ namespace {
 
 constexpr int kChainDots = 4;
 constexpr float kFadeAndMore = 1.0f;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(GameSceneGameOver, TheRoundsPointsAreCreditedBeforeThePanelReadsTheBalance) {
     for (int mode : {GameMode::kClassic, GameMode::kArcade}) {
@@ -53,6 +64,19 @@ TEST(GameSceneGameOver, ABalanceLockedAwayAsTheRoundEndsIsKeptAndNotShownAsZero)
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(f.dotCountOnDisk(), 500);
+}
+
+// A dot_info without its row holds no balance: the round's end credits nothing, the panel does
+// not tell the player they have 0 dots, and the file is left byte for byte as it was.
+TEST(GameSceneGameOver, ADotInfoWithoutItsRowIsCreditedNothingAndLeftAsItWas) {
+    GameOverFixture f(GameMode::kClassic);
+    f.fillTable(GameOverFixture::tableOf(GameMode::kClassic), std::vector<int>(10, 5000));
+    ASSERT_TRUE(testing_support::SqliteFile(DBUtil::sqliteFullPath).exec("delete from dot_info"));
+    const std::string before = bytesOf(DBUtil::sqliteFullPath);
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    EXPECT_EQ(f.panelText({320, 786}), "You  have  ?  dots");
+    EXPECT_TRUE(bytesOf(DBUtil::sqliteFullPath) == before) << "the file was changed";
 }
 
 TEST(GameSceneGameOver, NothingOfThePlayScreenBeneathThePanelReacts) {
