@@ -84,8 +84,11 @@ std::string databaseState() {
     for (int (*read)() :
          {DBUtil::getEliminateOneColorDotPropCount, DBUtil::getEliminateOneDotPropCount,
           DBUtil::getStopTimePropCount, DBUtil::getRefreshDotPropCount,
-          DBUtil::getRefreshDotToTwoColorPropCount, DBUtil::getMoveCountAddPropCount})
-        text += " " + count(read);
+          DBUtil::getRefreshDotToTwoColorPropCount, DBUtil::getMoveCountAddPropCount}) {
+        // Appended in two steps: GCC 12 at -O3 takes the prepend of " + count" for an overlap.
+        text += ' ';
+        text += count(read);
+    }
     text += " classic " + topTen(0) + " arcade " + topTen(1);
     DBUtil::closeDB();
     return text;
