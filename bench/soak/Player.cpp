@@ -86,10 +86,11 @@ void Player::startGame() {
         purchases_ += ledger_->purchases();
         collections_ += ledger_->collections();
     }
+    // What holds the last game's nodes lets go of them while its engine is still there.
     ledger_.reset();
     lastHighScores_ = nullptr;
-    harness_.reset();
     invariants_ = Invariants{};
+    harness_.reset();
     harness_ = std::make_unique<testing_support::GameHarness>();
     engine::Director::instance().setWaitsForTextureLoads(true);
     // Some games start on the high-score screen, as the desktop's `--screen high-scores` does.
