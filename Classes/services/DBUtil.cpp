@@ -74,12 +74,17 @@ void query(const std::string& sql, sqlite3_callback reader, void* data) {
     sqlite3_exec(pDB, sql.c_str(), reader, data, nullptr);
 }
 
-void runStatement(const std::string& sql, const char* failureFormat) {
-    result = execute(sql, nullptr, nullptr);
+// Logs a statement that failed; the host hears of one that reached the file.
+void reportStatement(const char* failureFormat) {
     if (result != SQLITE_OK)
         KdLog(failureFormat, result, errMsg.c_str());
     else
         engine::platform::tellSavedFilesChanged();
+}
+
+void runStatement(const std::string& sql, const char* failureFormat) {
+    result = execute(sql, nullptr, nullptr);
+    reportStatement(failureFormat);
 }
 
 int runBound(const std::string& sql, const std::vector<std::string>& values) {
@@ -221,10 +226,7 @@ void updateDotInfo(const std::string& sql) {
         result = SQLITE_NOTFOUND;
         errMsg = kNoDotInfoRow;
     }
-    if (result != SQLITE_OK)
-        KdLog(kInsertFailed, result, errMsg.c_str());
-    else
-        engine::platform::tellSavedFilesChanged();
+    reportStatement(kInsertFailed);
 }
 
 bool tableIsExist(const std::string& name) {
