@@ -21,7 +21,7 @@ std::optional<int> read() {
 bool write(int dotCount) {
     char sql[64];
     std::snprintf(sql, sizeof sql, "update dot_info set dot_count='%d'", dotCount);
-    DBUtil::updateData(sql);
+    DBUtil::updateDotInfo(sql);
     return DBUtil::result == SQLITE_OK;
 }
 

@@ -8,7 +8,8 @@ namespace DotBalance {
 // The balance on disk; nothing (logged) when it cannot be read, which is not a balance of 0.
 std::optional<int> read();
 
-// Writes the balance; false (logged by DBUtil) when the file did not take it.
+// Writes the balance; false (logged by DBUtil) when the file did not take it, as when dot_info
+// has no row to hold it.
 bool write(int dotCount);
 
 } // namespace DotBalance

@@ -127,7 +127,7 @@ void GameScene::storePropCount(int& field, engine::Label* label, const char* sta
     field = count;
     char sql[96];
     std::snprintf(sql, sizeof sql, statement, count);
-    DBUtil::updateData(sql);
+    DBUtil::updateDotInfo(sql);
     showNumber(label, count);
 }
 

@@ -37,6 +37,7 @@ std::string transactionError;
 const char* const kInsertFailed = "插入记录失败，错误码:%d ，错误原因:%s";
 const char* const kCreateFailed = "创建表失败，错误码:%d ，错误原因:%s";
 const char* const kTransactionFailed = "%s     [%s] %s, 错误码:%d ，错误原因:%s";
+const char* const kNoDotInfoRow = "dot_info has no row";
 
 int toInt(const char* text) {
     if (!text)
@@ -180,11 +181,28 @@ bool checkTable(const std::string& name, bool& exists) {
     return false;
 }
 
-// A count that cannot be read reads 0; `result` tells it from a stored 0.
-int readDotInfo(const char* sql) {
+// The count being read and whether a row held it.
+struct DotInfoRead {
     int value = 0;
-    result = execute(sql, loadDotCount, &value);
-    return value;
+    bool found = false;
+};
+
+int loadFoundDotCount(void* data, int columns, char** texts, char** names) {
+    auto* read = static_cast<DotInfoRead*>(data);
+    read->found = true;
+    return loadDotCount(&read->value, columns, texts, names);
+}
+
+// A count that cannot be read reads 0; `result` tells it from a stored 0. A dot_info without
+// its row holds no count at all, so its 0 is a failed read too, never a balance of 0.
+int readDotInfo(const char* sql) {
+    DotInfoRead read;
+    result = execute(sql, loadFoundDotCount, &read);
+    if (result == SQLITE_OK && !read.found) {
+        result = SQLITE_NOTFOUND;
+        errMsg = kNoDotInfoRow;
+    }
+    return read.value;
 }
 
 } // namespace
@@ -289,6 +307,17 @@ void deleteData(const std::string& sql) {
 
 void updateData(const std::string& sql) {
     runStatement(sql, kInsertFailed);
+}
+
+void updateDotInfo(const std::string& sql) {
+    if (!isRefusedInFailedTransaction()) {
+        result = execute(sql, nullptr, nullptr);
+        if (result == SQLITE_OK && sqlite3_changes(pDB) == 0) {
+            result = SQLITE_NOTFOUND;
+            errMsg = kNoDotInfoRow;
+        }
+    }
+    noteWrite(kInsertFailed);
 }
 
 bool tableIsExist(const std::string& name) {

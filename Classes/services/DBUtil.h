@@ -54,6 +54,9 @@ void insertData(const std::string& sql);
 void insertData(const std::string& sql, const std::vector<std::string>& values);
 void deleteData(const std::string& sql);
 void updateData(const std::string& sql);
+// Runs one update of the dot_info row like updateData; an update that finds no row to change has
+// stored nothing and fails as well (logged, SQLITE_NOTFOUND in `result`).
+void updateDotInfo(const std::string& sql);
 
 // False at once without a connection.
 bool tableIsExist(const std::string& name);
@@ -68,7 +71,7 @@ int getDataCount(const std::string& sql);
 // not cleared and its owner deletes the rows.
 void getScoreDataInfo(int mode, std::vector<ScoreInfo*>& list);
 // Each reads one count of the dot_info row and stores the read's code in `result`; 0 when it
-// cannot be read.
+// cannot be read. A dot_info without its row fails the read (SQLITE_NOTFOUND).
 int getDotCount();
 int getStopTimePropCount();
 int getMoveCountAddPropCount();

@@ -12,13 +12,20 @@
 #include "Classes/round/GameOverLayer.h"
 #include "Classes/round/GameScene.h"
 #include "Classes/screens/HighScoreScene.h"
+#include "Classes/screens/ScoreListLayer.h"
 #include "Classes/screens/SettingScene.h"
+#include "Classes/services/DBUtil.h"
+#include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/SqliteFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace soak {
@@ -26,6 +33,8 @@ namespace soak {
 namespace {
 
 constexpr int kExtraTime = 5;
+// The game's longest fade is 1.0 s; one still running after twice that never ends.
+constexpr unsigned long kLongestFadeFrames = 120;
 
 bool inTransition(testing_support::GameHarness& harness) {
     return dynamic_cast<engine::TransitionFade*>(harness.runningScene()) != nullptr;
@@ -87,6 +96,67 @@ std::string checkBoard(const GameAreaLayer* board) {
     return "";
 }
 
+// The database connection is the play screen's and the high-score screen's while they are on the
+// stage; no other screen holds it open.
+std::string checkConnection(testing_support::GameHarness& harness) {
+    const bool holder = harness.find<GameScene>() || harness.find<HighScoreScene>();
+    if (holder && !DBUtil::pDB)
+        return "the database is closed under a screen that reads it";
+    if (!holder && DBUtil::pDB)
+        return "the database is left open with no screen that reads it";
+    return "";
+}
+
+std::size_t rowsOnDisk(const char* table) {
+    const std::vector<std::vector<std::string>> rows =
+        testing_support::SqliteFile(DBUtil::sqliteFullPath)
+            .query(std::string("select count(*) from ") + table);
+    return rows.size() == 1 ? std::size_t(std::atoi(rows[0][0].c_str())) : 0;
+}
+
+// A list built once: one panel and a name and a score for each row of its table up to eight.
+std::string checkList(const ScoreListLayer* list, const char* table) {
+    std::size_t panels = 0;
+    std::size_t labels = 0;
+    for (engine::Node* child : list->getChildren()) {
+        panels += dynamic_cast<engine::Sprite*>(child) != nullptr;
+        labels += dynamic_cast<engine::Label*>(child) != nullptr;
+    }
+    const std::size_t rows = std::min(rowsOnDisk(table), ScoreListLayer::kShownRows);
+    if (panels != 1 || labels != 2 * rows)
+        return std::string("the list of ") + table + " holds " + std::to_string(panels) +
+               " panels and " + std::to_string(labels) + " labels for " + std::to_string(rows) +
+               " rows";
+    return "";
+}
+
+// The lists at rest stand where the list on show puts them, and the title names it.
+std::string checkHighScores(testing_support::GameHarness& harness, HighScoreScene* screen) {
+    if (harness.findAll<ScoreListLayer>(screen).size() != 2)
+        return std::to_string(harness.findAll<ScoreListLayer>(screen).size()) +
+               " score lists on the high-score screen";
+    const ScoreListLayer* classic = screen->getClassicListLayer();
+    const ScoreListLayer* arcade = screen->getArcadeListLayer();
+    const bool onArcade = screen->getCurrentListIndex() == 1;
+    if (screen->getScoreTitleLabel()->getString() !=
+        (onArcade ? "Local Arcade Top Scores" : "Local Classic Top Scores"))
+        return "the title says \"" + screen->getScoreTitleLabel()->getString() + "\" over list " +
+               std::to_string(screen->getCurrentListIndex());
+    if (classic->numberOfRunningActions() == 0 && arcade->numberOfRunningActions() == 0) {
+        const float classicX = classic->getPositionX();
+        const float arcadeX = arcade->getPositionX();
+        const bool inPlace = onArcade ? classicX == -440 && arcadeX == 0
+                                      : classicX == 0 && (arcadeX == 400 || arcadeX == 440);
+        if (!inPlace || classic->getPositionY() != 0 || arcade->getPositionY() != 0)
+            return "the lists rest at " + std::to_string(classicX) + " and " +
+                   std::to_string(arcadeX) + " with list " +
+                   std::to_string(screen->getCurrentListIndex()) + " on show";
+    }
+    if (std::string fault = checkList(classic, "best_score"); !fault.empty())
+        return fault;
+    return checkList(arcade, "arcade_best_score");
+}
+
 } // namespace
 
 GameScene* Invariants::playScreen(testing_support::GameHarness& harness) {
@@ -94,14 +164,34 @@ GameScene* Invariants::playScreen(testing_support::GameHarness& harness) {
 }
 
 std::string Invariants::check(testing_support::GameHarness& harness) {
-    if (!inTransition(harness) && screenCount(harness) != 1)
+    if (inTransition(harness)) {
+        board_ = nullptr;
+        return checkFade(harness);
+    }
+    fade_ = nullptr;
+    if (screenCount(harness) != 1)
         return std::to_string(screenCount(harness)) + " screens are running";
+    if (std::string fault = checkConnection(harness); !fault.empty())
+        return fault;
     GameScene* game = playScreen(harness);
     if (!game) {
         board_ = nullptr;
+        if (HighScoreScene* scores = harness.find<HighScoreScene>())
+            return checkHighScores(harness, scores);
         return "";
     }
     return checkRound(harness, game);
+}
+
+std::string Invariants::checkFade(testing_support::GameHarness& harness) {
+    const unsigned long frame = engine::Director::instance().getTotalFrames();
+    if (harness.runningScene() != fade_.get()) {
+        fade_ = harness.runningScene();
+        fadeSince_ = frame;
+    }
+    if (frame - fadeSince_ > kLongestFadeFrames)
+        return "a fade has run for " + std::to_string(frame - fadeSince_) + " frames";
+    return "";
 }
 
 std::string Invariants::checkRound(testing_support::GameHarness& harness, GameScene* game) {

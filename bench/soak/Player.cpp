@@ -9,11 +9,15 @@
 #include "Classes/economy/DotNotEnoughDialogLayer.h"
 #include "Classes/kit/KdAbstractButton.h"
 #include "Classes/kit/KdTiledButton.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameScene.h"
+#include "Classes/screens/HighScoreScene.h"
 #include "Classes/screens/SettingScene.h"
 #include "Classes/screens/TextFieldTTFAction.h"
 #include "Classes/services/DBUtil.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +32,7 @@ constexpr float kBuyButtonY = 240;
 constexpr float kDoneButtonY = 160;
 constexpr float kHudY = 860;
 constexpr float kBuyMargin = 4;
+constexpr float kHighScoresFadeSeconds = 0.3f;
 constexpr std::array<engine::Point, 5> kPropButtons{
     {{72, 45}, {196, 45}, {320, 45}, {445, 45}, {569, 45}}};
 constexpr std::array<const char*, 8> kTexts{
@@ -81,12 +86,16 @@ void Player::startGame() {
         purchases_ += ledger_->purchases();
         collections_ += ledger_->collections();
     }
+    // What holds the last game's nodes lets go of them while its engine is still there.
     ledger_.reset();
-    harness_.reset();
+    lastHighScores_ = nullptr;
     invariants_ = Invariants{};
+    harness_.reset();
     harness_ = std::make_unique<testing_support::GameHarness>();
     engine::Director::instance().setWaitsForTextureLoads(true);
-    harness_->run(SplashScene::scene());
+    // Some games start on the high-score screen, as the desktop's `--screen high-scores` does.
+    harness_->run(
+        SplashScene::scene(chance(20) ? HandOverScreen::HighScores : HandOverScreen::Home));
     ledger_ = std::make_unique<Ledger>(DBUtil::sqliteFullPath);
     ++gamesStarted_;
 }
@@ -162,7 +171,11 @@ std::string Player::playGesture(std::string& played) {
             played = awardDots();
         else
             played = wait();
-    } else if (roll < 45)
+    } else if (harness_->find<HighScoreScene>())
+        played = onHighScores(roll);
+    else if (harness_->find<HomeLayer>() && roll < 12)
+        played = openHighScores();
+    else if (roll < 45)
         played = tapButton();
     else if (roll < 60)
         played = tapAnywhere();
@@ -186,6 +199,7 @@ std::string Player::playGesture(std::string& played) {
         startGame();
         return "";
     }
+    countHighScoreVisit();
     if (std::string fault = invariants_.check(*harness_); !fault.empty())
         return fault;
     return ledger_->settle(*harness_, Invariants::playScreen(*harness_));
@@ -417,6 +431,50 @@ std::string Player::awardDots() {
     return "the host awards " + std::to_string(dots) + " dots";
 }
 
+std::string Player::onHighScores(int roll) {
+    if (roll < 35)
+        return swipe();
+    if (roll < 60)
+        return tapButton();
+    if (roll < 70) {
+        harness_->pressBack();
+        return "back key";
+    }
+    if (roll < 80)
+        return tapAnywhere();
+    if (roll < 90)
+        return randomDrag();
+    return wait();
+}
+
+std::string Player::openHighScores() {
+    // No screen of the game leads there; the soak opens it over the home menu, flying in or out
+    // or at rest, the way a hand-over does, or through a fade as the screens change.
+    const bool fades = chance(50);
+    engine::Scene* scores = HighScoreScene::scene();
+    engine::Director::instance().replaceScene(
+        fades ? engine::TransitionFade::create(kHighScoresFadeSeconds, scores) : scores);
+    return fades ? "high scores through a fade" : "high scores at once";
+}
+
+std::string Player::swipe() {
+    // Across at one height, often far enough to switch the list and sometimes back again.
+    const float y = float(pick(960));
+    std::vector<engine::Point> points{{float(100 + pick(440)), y}};
+    const int steps = 1 + pick(4);
+    for (int i = 0; i < steps; ++i)
+        points.push_back({std::clamp(points.back().x + float(pick(321) - 160), 0.0f, 639.0f), y});
+    harness_->drag(points);
+    return "swipe from " + at(points.front()) + " in " + std::to_string(steps) + " steps";
+}
+
+void Player::countHighScoreVisit() {
+    HighScoreScene* scores = harness_->find<HighScoreScene>();
+    if (scores && scores != lastHighScores_.get())
+        ++highScoreVisits_;
+    lastHighScores_ = scores;
+}
+
 std::string Player::wait() {
     const int frames = chance(10) ? 600 + pick(1200) : 6 + pick(240);
     for (int i = 0; i < frames; ++i)
@@ -425,10 +483,11 @@ std::string Player::wait() {
 }
 
 std::string Player::tally() const {
-    return std::to_string(gamesStarted_) + " games, " +
-           std::to_string(roundsEnded_ + ledger_->roundsEnded()) + " rounds ended, " +
-           std::to_string(purchases_ + ledger_->purchases()) + " packs bought, " +
-           std::to_string(collections_ + ledger_->collections()) + " awards collected";
+    return std::to_string(gamesStarted_) + " games, " + std::to_string(highScoreVisits_) +
+           " high-score visits, " + std::to_string(roundsEnded_ + ledger_->roundsEnded()) +
+           " rounds ended, " + std::to_string(purchases_ + ledger_->purchases()) +
+           " packs bought, " + std::to_string(collections_ + ledger_->collections()) +
+           " awards collected";
 }
 
 std::string Player::describe() {

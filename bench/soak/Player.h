@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Classes/screens/HighScoreScene.h"
 #include "bench/soak/Invariants.h"
 #include "bench/soak/Ledger.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "tests/support/GameHarness.h"
 
 #include <cstdint>
@@ -51,6 +53,13 @@ private:
     std::string editNickname();
     std::string awardDots();
     std::string wait();
+    // On the high-score screen: swipes, its buttons, the back key, taps, drags, waits.
+    std::string onHighScores(int roll);
+    // The high-score screen put on the stage over the home menu.
+    std::string openHighScores();
+    std::string swipe();
+    // Counts a high-score screen on the stage that the last gesture did not end on.
+    void countHighScoreVisit();
 
     // A chain of one colour through neighbouring cells, from the board's state; empty when the
     // walk from a random cell found no neighbour of its colour.
@@ -70,6 +79,8 @@ private:
     int roundsEnded_ = 0;
     int purchases_ = 0;
     int collections_ = 0;
+    int highScoreVisits_ = 0;
+    engine::RefPtr<HighScoreScene> lastHighScores_;
 };
 
 } // namespace soak

@@ -138,17 +138,25 @@ void Director::setNextScene() {
     RefPtr<Scene> old = running_;
     RefPtr<Scene> incoming = next_;
     next_.reset();
-    const bool oldIsTransition = dynamic_cast<TransitionFade*>(old.get()) != nullptr;
+    auto* oldFade = dynamic_cast<TransitionFade*>(old.get());
     const bool newIsTransition = dynamic_cast<TransitionFade*>(incoming.get()) != nullptr;
-    // A transition keeps the old scene on the stage until its fade has ended.
-    if (old && !newIsTransition)
-        takeOffStage(old.get());
+    // The scene a running fade has already brought on the stage.
+    const RefPtr<Scene> broughtOn = oldFade ? oldFade->getInScene() : nullptr;
     running_ = incoming;
-    // Leaving a transition: its new scene is already on the stage.
-    if (!oldIsTransition) {
-        running_->onEnter();
-        running_->onEnterTransitionDidFinish();
+    if (broughtOn && broughtOn.get() == incoming.get()) {
+        // The fade has ended on its new scene, which is on the stage already.
+        takeOffStage(old.get());
+        return;
     }
+    // A fade keeps the scene it fades out of on the stage until it ends. A scene asked for while
+    // a fade runs ends that fade at once; the scene it brought on is the next fade's old scene
+    // (TransitionFade::create), or leaves too for a plain scene.
+    if (oldFade || (old && !newIsTransition))
+        takeOffStage(old.get());
+    if (broughtOn && !newIsTransition)
+        takeOffStage(broughtOn.get());
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
 }
 
 void Director::purge() {

@@ -15,8 +15,12 @@ TransitionFade::TransitionFade(float duration, Scene* in, Scene* out)
 TransitionFade* TransitionFade::create(float duration, Scene* scene) {
     if (!scene)
         return nullptr;
-    return autoreleased(new TransitionFade(duration, scene, Director::instance().getRunningScene()),
-                        &TransitionFade::init);
+    // Asked for while another fade runs, it fades out of the scene that one brings on: the
+    // director ends the running fade as this one comes on.
+    Scene* out = Director::instance().getRunningScene();
+    if (auto* running = dynamic_cast<TransitionFade*>(out))
+        out = running->getInScene();
+    return autoreleased(new TransitionFade(duration, scene, out), &TransitionFade::init);
 }
 
 void TransitionFade::onEnter() {

@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,10 @@ namespace {
 const char* const kFileName = "UserDefault.xml";
 const char* const kRoot = "settings";
 const char* const kEntry = "entry";
+// The game writes a few hundred bytes, and a nickname is five letters at most; a file of more
+// than a mebibyte is none the game wrote, and reading and parsing it whole would hold up the
+// start for seconds.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t(1) << 20;
 
 // The values of a settings file, or nothing when it is not one; `problem` then says why.
 std::optional<std::map<std::string, std::string>>
@@ -175,6 +180,14 @@ void StoredSettings::ensureLoaded() {
     const FileUtils& files = FileUtils::instance();
     if (!files.isFileExist(path))
         return;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestFile) {
+        log("StoredSettings: %s holds %ju bytes, more than a settings file ever does (%ju); "
+            "reading it as empty%s",
+            path.c_str(), size, kLargestFile, setAsideNote(path).c_str());
+        return;
+    }
     const std::optional<std::string> text = files.readFile(path);
     if (!text) {
         log("StoredSettings: cannot read %s; reading it as empty", path.c_str());

@@ -164,6 +164,52 @@ TEST(Director, AFadeEntersTheNewSceneAtTheStartAndExitsTheOldOneAtTheEnd) {
     EXPECT_EQ(h.runningScene(), game);
 }
 
+// Two fades asked for in one frame: the last one asked for runs and ends on its scene; the first
+// never comes on the stage.
+TEST(Director, OfTwoFadesAskedForInOneFrameTheLastRunsToItsEnd) {
+    Journal journal;
+    Harness h;
+    h.run(StageProbe::create("home", &journal));
+    journal.clear();
+    auto* first = StageProbe::create("first", &journal);
+    auto* second = StageProbe::create("second", &journal);
+    Director::instance().replaceScene(TransitionFade::create(0.3f, first));
+    Director::instance().replaceScene(TransitionFade::create(0.3f, second));
+    h.advance(0.5f);
+    EXPECT_EQ(h.runningScene(), second);
+    EXPECT_EQ(journal, Journal({"second enter", "home exit", "second entered"}));
+}
+
+// A scene asked for while a fade runs (a screen that finishes leaving, say, as the fade away
+// from it is under way) ends that fade at once: its old scene leaves, and then either a new fade
+// starts from the scene the first one brought on, or a plain new scene replaces both.
+TEST(Director, ASceneAskedForDuringAFadeEndsItAndComesOn) {
+    for (const bool fades : {true, false}) {
+        SCOPED_TRACE(fades ? "a second fade" : "a plain scene");
+        Journal journal;
+        Harness h;
+        h.run(StageProbe::create("home", &journal));
+        Director::instance().replaceScene(
+            TransitionFade::create(0.6f, StageProbe::create("first", &journal)));
+        h.advance(0.3f);
+        journal.clear();
+        auto* last = StageProbe::create("last", &journal);
+        Director::instance().replaceScene(
+            fades ? static_cast<Scene*>(TransitionFade::create(0.6f, last)) : last);
+        h.frame();
+        EXPECT_EQ(journal, fades ? Journal({"home exit", "first entered", "last enter"})
+                                 : Journal({"home exit", "first entered", "first exit",
+                                            "last enter", "last entered"}));
+        h.advance(0.7f);
+        EXPECT_EQ(h.runningScene(), last);
+        EXPECT_TRUE(last->isRunning());
+        if (fades) {
+            EXPECT_EQ(journal, Journal({"home exit", "first entered", "last enter", "first exit",
+                                        "last entered"}));
+        }
+    }
+}
+
 TEST(Director, AReplacedSceneChangesAtTheEndOfTheFrame) {
     Journal journal;
     Harness h;

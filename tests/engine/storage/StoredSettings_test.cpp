@@ -319,3 +319,41 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsCopiedAsideBeforeTheFlushRepla
     EXPECT_EQ(log.count("copy"), 0);
     EXPECT_FALSE(fs::exists(aside));
 }
+
+// A file past a mebibyte is none the game wrote: it is not read at all, and it is kept aside as a
+// file that cannot be parsed is, before the next flush writes a whole one. One at the limit is
+// still read.
+TEST_F(StoredSettingsTest, AFileLargerThanAnyTheGameWritesIsKeptAsideUnread) {
+    const std::string whole = kWholeFile;
+    const std::string aside = filePath() + ".unreadable";
+    const std::size_t limit = std::size_t(1) << 20;
+    for (const std::size_t size : {limit, limit + 1, std::size_t(8) << 20}) {
+        SCOPED_TRACE(size);
+        fs::remove(aside);
+        const std::string text = whole + std::string(size - whole.size(), ' ');
+        writeSettingsFile(text);
+        settings().reload();
+        testing_support::LogCapture log;
+        if (size == limit) {
+            EXPECT_EQ(settings().getStringForKey("player_nick_name"), "Ann");
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+            EXPECT_FALSE(fs::exists(aside));
+            continue;
+        }
+        EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(filePath() + " holds " + std::to_string(size) + " bytes"), 1)
+            << log.lines()[0];
+        EXPECT_EQ(log.count("reading it as empty, a copy is kept as " + aside), 1)
+            << log.lines()[0];
+        EXPECT_EQ(fs::file_size(aside), size);
+
+        settings().setStringForKey("player_nick_name", "Bo");
+        ASSERT_TRUE(settings().flush());
+        expectWholeFile();
+        std::ifstream in(aside, std::ios::binary);
+        std::string kept(size, '\0');
+        in.read(kept.data(), std::streamsize(size));
+        EXPECT_TRUE(in && kept == text) << "the player's file is kept as it was";
+    }
+}

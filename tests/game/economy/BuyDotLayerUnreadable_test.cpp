@@ -6,6 +6,7 @@
 
 #include "tests/game/economy/EconomyStage.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -107,6 +108,27 @@ TEST(BuyDotLayerUnreadable, AFileThatIsNotADatabaseIsLeftAsItIs) {
     EXPECT_EQ(stage.harness.hostMethods().count("resetAwardDots"), 0);
     EXPECT_TRUE(stage.log.contains("[buyButtonClickedCallback] the balance cannot be read"));
     EXPECT_EQ(bytesOf(path), garbage);
+}
+
+// A dot_info without its row holds no balance to show or to spend, and an award written to it
+// would change nothing on disk: the award stays with the host and the file is left as it was.
+TEST(BuyDotLayerUnreadable, ADotInfoWithoutItsRowSellsAndCollectsNothing) {
+    EconomyStage stage;
+    const std::string path = stage.databasePath();
+    ASSERT_TRUE(testing_support::SqliteFile(path).exec("delete from dot_info"));
+    const std::string before = bytesOf(path);
+    stage.harness.hostMethods().setAwardDots(300);
+    stage.open(1);
+
+    EXPECT_EQ(stage.balanceText(), kUnknownBalance);
+    stage.harness.tap(kBuyButton);
+    stage.harness.advance(2 * kOnePoll);
+    EXPECT_EQ(stage.balanceText(), kUnknownBalance);
+    EXPECT_TRUE(stage.playScreen->reports.empty()) << "nothing sold";
+    EXPECT_EQ(stage.dialog(), nullptr) << "too few dots is not what the player has";
+    EXPECT_EQ(stage.harness.hostMethods().count("resetAwardDots"), 0) << "the award waits";
+    EXPECT_TRUE(stage.log.contains("dot_info has no row"));
+    EXPECT_TRUE(bytesOf(path) == before) << "the file was changed";
 }
 
 } // namespace

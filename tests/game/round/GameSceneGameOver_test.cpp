@@ -12,9 +12,15 @@
 #include "engine/scene/Scene.h"
 #include "tests/game/round/GameOverFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace round_testing;
 
@@ -22,6 +28,11 @@ namespace {
 
 constexpr int kChainDots = 4;
 constexpr float kFadeAndMore = 1.0f;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(GameSceneGameOver, TheRoundsPointsAreCreditedBeforeThePanelReadsTheBalance) {
     for (int mode : {GameMode::kClassic, GameMode::kArcade}) {
@@ -75,6 +86,19 @@ TEST(GameSceneGameOver, TheRoundsDotsAndItsScoreRowAreKeptTogether) {
     EXPECT_TRUE(log.contains("[commitTransaction] nothing of the transaction is kept"));
     EXPECT_EQ(f.dotCountOnDisk(), 500);
     EXPECT_EQ(f.rowsOf("best_score").size(), 10u);
+}
+
+// A dot_info without its row holds no balance: the round's end credits nothing, the panel does
+// not tell the player they have 0 dots, and the file is left byte for byte as it was.
+TEST(GameSceneGameOver, ADotInfoWithoutItsRowIsCreditedNothingAndLeftAsItWas) {
+    GameOverFixture f(GameMode::kClassic);
+    f.fillTable(GameOverFixture::tableOf(GameMode::kClassic), std::vector<int>(10, 5000));
+    ASSERT_TRUE(testing_support::SqliteFile(DBUtil::sqliteFullPath).exec("delete from dot_info"));
+    const std::string before = bytesOf(DBUtil::sqliteFullPath);
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    EXPECT_EQ(f.panelText({320, 786}), "You  have  ?  dots");
+    EXPECT_TRUE(bytesOf(DBUtil::sqliteFullPath) == before) << "the file was changed";
 }
 
 TEST(GameSceneGameOver, NothingOfThePlayScreenBeneathThePanelReacts) {

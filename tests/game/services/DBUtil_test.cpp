@@ -3,6 +3,8 @@
 #include "Classes/services/HostMethodTable.h"
 #include "engine/resources/FileUtils.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -95,33 +97,39 @@ TEST_F(DatabaseTest, ScoresReadTheTenBestOfTheModesTableBestFirstIntoAnUncleared
     DBUtil::closeDB();
 }
 
+namespace {
+
+// Each statement the game writes a count of dot_info with, and the getter that reads it back.
+struct Case {
+    const char* statement;
+    int (*getter)();
+    const char* column;
+};
+const Case kDotInfoCases[] = {
+    {"update dot_info set dot_count='%d'", DBUtil::getDotCount, "dot_count"},
+    {"update dot_info set stop_time_prop_count='%d'", DBUtil::getStopTimePropCount,
+     "stop_time_prop_count"},
+    {"update dot_info set move_count_adds_prop_count='%d'", DBUtil::getMoveCountAddPropCount,
+     "move_count_adds_prop_count"},
+    {"update dot_info set eliminate_one_dot_prop='%d'", DBUtil::getEliminateOneDotPropCount,
+     "eliminate_one_dot_prop"},
+    {"update dot_info set eliminate_one_color_prop_count='%d'",
+     DBUtil::getEliminateOneColorDotPropCount, "eliminate_one_color_prop_count"},
+    {"update dot_info set refresh_prop_count='%d'", DBUtil::getRefreshDotPropCount,
+     "refresh_prop_count"},
+    {"update dot_info set refresh_to_two_color_prop_count ='%d'",
+     DBUtil::getRefreshDotToTwoColorPropCount, "refresh_to_two_color_prop_count"},
+};
+
+} // namespace
+
 TEST_F(DatabaseTest, EachUpdateStatementReachesItsGetterAndIsStoredAsAnInteger) {
-    struct Case {
-        const char* statement;
-        int (*getter)();
-        const char* column;
-    };
-    const Case cases[] = {
-        {"update dot_info set dot_count='%d'", DBUtil::getDotCount, "dot_count"},
-        {"update dot_info set stop_time_prop_count='%d'", DBUtil::getStopTimePropCount,
-         "stop_time_prop_count"},
-        {"update dot_info set move_count_adds_prop_count='%d'", DBUtil::getMoveCountAddPropCount,
-         "move_count_adds_prop_count"},
-        {"update dot_info set eliminate_one_dot_prop='%d'", DBUtil::getEliminateOneDotPropCount,
-         "eliminate_one_dot_prop"},
-        {"update dot_info set eliminate_one_color_prop_count='%d'",
-         DBUtil::getEliminateOneColorDotPropCount, "eliminate_one_color_prop_count"},
-        {"update dot_info set refresh_prop_count='%d'", DBUtil::getRefreshDotPropCount,
-         "refresh_prop_count"},
-        {"update dot_info set refresh_to_two_color_prop_count ='%d'",
-         DBUtil::getRefreshDotToTwoColorPropCount, "refresh_to_two_color_prop_count"},
-    };
     DBUtil::openSqlite();
     int value = 620;
-    for (const Case& c : cases) {
+    for (const Case& c : kDotInfoCases) {
         char sql[128];
         std::snprintf(sql, sizeof sql, c.statement, value);
-        DBUtil::updateData(sql);
+        DBUtil::updateDotInfo(sql);
         EXPECT_EQ(DBUtil::result, 0) << sql;
         EXPECT_EQ(c.getter(), value) << sql;
         // Written at once: another connection sees it while the game's is still open.
@@ -145,6 +153,33 @@ TEST_F(DatabaseTest, CountsStoredAsTextOrNullAreReadAsTheirIntegerValue) {
     EXPECT_EQ(DBUtil::getDotCount(), 0);
     DBUtil::closeDB();
     EXPECT_EQ(log.lines().size(), 1u) << "only the open may log";
+}
+
+// A dot_info without its row holds no balance and no prop count: each read fails instead of
+// reading 0, and each write, which SQLite runs without changing anything, fails and is logged.
+TEST_F(DatabaseTest, ADotInfoWithoutItsRowFailsEveryCountReadAndWrite) {
+    ASSERT_TRUE(file().exec("delete from dot_info"));
+    const std::string before = services_test::readBytes(databasePath());
+    DBUtil::openSqlite();
+    const int notices = harness.host().savedFileChanges();
+    for (const Case& c : kDotInfoCases) {
+        SCOPED_TRACE(c.statement);
+        EXPECT_EQ(c.getter(), 0);
+        EXPECT_EQ(DBUtil::result, SQLITE_NOTFOUND);
+        char sql[128];
+        std::snprintf(sql, sizeof sql, c.statement, 500);
+        testing_support::LogCapture writeLog;
+        DBUtil::updateDotInfo(sql);
+        EXPECT_EQ(DBUtil::result, SQLITE_NOTFOUND);
+        EXPECT_EQ(writeLog.lines(), std::vector<std::string>{"HueChain: 插入记录失败，错误码:12 "
+                                                             "，错误原因:dot_info has no row"});
+    }
+    EXPECT_EQ(harness.host().savedFileChanges(), notices) << "nothing was saved";
+    DBUtil::closeDB();
+    EXPECT_EQ(file().query("select count(*) from dot_info"),
+              (std::vector<std::vector<std::string>>{{"0"}}))
+        << "no row is made up";
+    EXPECT_TRUE(services_test::readBytes(databasePath()) == before);
 }
 
 TEST_F(DatabaseTest, GetDataCountGivesTheNumberOfRowsTheStatementYields) {

@@ -3,17 +3,24 @@
 #include "Classes/app/SplashScene.h"
 #include "Classes/board/BoardGeometry.h"
 #include "Classes/board/GameAreaLayer.h"
+#include "Classes/menus/HomeLayer.h"
 #include "Classes/round/GameScene.h"
+#include "Classes/screens/HighScoreScene.h"
+#include "Classes/screens/ScoreListLayer.h"
 #include "Classes/services/DatabaseCheck.h"
 #include "Classes/services/DatabaseFile.h"
+#include "Classes/services/HostMethodTable.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Label.h"
 #include "tests/game/board/BoardMaps.h"
+#include "tests/game/screens/HighScoreStage.h"
 #include "tests/game/services/DBUtilTestSupport.h"
 #include "tests/game/services/ForkedChild.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 using services_test::ForkedChild;
@@ -33,14 +40,28 @@ std::string randomBytes(std::size_t size) {
     return bytes;
 }
 
+// The starter database where the game keeps it, then damaged; its path.
+std::string placeDamaged(const std::function<void(const std::string&)>& damage) {
+    const std::string path = DatabaseFile::pathFor(DatabaseFile::kFileName);
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(HUE_STARTER_DATABASE, path, fs::copy_options::overwrite_existing);
+    damage(path);
+    return path;
+}
+
+std::vector<std::string> checkLinesIn(const testing_support::LogCapture& log) {
+    std::vector<std::string> found;
+    for (const std::string& line : log.lines())
+        if (line.find("DatabaseCheck") != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
 // The game started with its database already in a bad state: the first scene on the stage, the
 // round it opens, and a chain of four drawn on the board of known colours.
 struct StartedGame {
     explicit StartedGame(const std::function<void(const std::string&)>& damage) {
-        const std::string path = DatabaseFile::pathFor(DatabaseFile::kFileName);
-        fs::create_directories(fs::path(path).parent_path());
-        fs::copy_file(HUE_STARTER_DATABASE, path);
-        damage(path);
+        const std::string path = placeDamaged(damage);
         bytesBefore = readBytes(path);
         // The splash straight into the round, its pictures all in by the first frame.
         engine::Director::instance().setWaitsForTextureLoads(true);
@@ -55,13 +76,7 @@ struct StartedGame {
         bytesAfter = readBytes(path);
     }
 
-    std::vector<std::string> checkLines() const {
-        std::vector<std::string> found;
-        for (const std::string& line : log.lines())
-            if (line.find("DatabaseCheck") != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
+    std::vector<std::string> checkLines() const { return checkLinesIn(log); }
 
     testing_support::GameHarness harness;
     testing_support::LogCapture log;
@@ -188,3 +203,111 @@ TEST(DatabaseCheck, AFileTheGameMayNotWriteIsToldAsReadOnly) {
     fs::permissions(path, fs::perms::owner_read);
     EXPECT_EQ(DatabaseCheck::problemWith(path), "is read-only");
 }
+
+namespace {
+
+// A bad file under the high-score screen, and how many rows each list can still show.
+struct BadScoresFile {
+    const char* name;
+    void (*damage)(const std::string& path);
+    const char* problem;
+    std::size_t rowsShown;
+};
+
+void PrintTo(const BadScoresFile& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+const BadScoresFile kBadScoresFiles[] = {
+    {"Missing", [](const std::string& path) { fs::remove(path); }, "is missing", 0},
+    {"RandomBytes", [](const std::string& path) { writeBytes(path, randomBytes(16384)); },
+     "is not a database (file is not a database)", 0},
+    {"NoTables",
+     [](const std::string& path) {
+         fs::remove(path);
+         testing_support::SqliteFile(path).exec("create table other (a); drop table other;");
+     },
+     "lacks the table best_score", 0},
+    {"HalfAPage", [](const std::string& path) { fs::resize_file(path, 4096 + 2048); }, "is damaged",
+     0},
+    {"Locked", [](const std::string&) {}, "is locked by another program", 0},
+    {"DotInfoWithoutRows",
+     [](const std::string& path) {
+         testing_support::SqliteFile(path).exec("delete from dot_info");
+     },
+     "holds 0 rows of dots and props instead of one", 8},
+};
+
+enum class Back { Button, Key };
+
+class BadScoresFileAtStart : public ::testing::TestWithParam<BadScoresFile> {};
+
+// Another program in the middle of a commit, for the cases that ask for it.
+struct HeldLock {
+    explicit HeldLock(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldLock() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    sqlite3* db = nullptr;
+};
+
+} // namespace
+
+// The desktop's `--screen high-scores` over the bad file: the screen opens with what it can read
+// (no rows where it cannot), the start says what is wrong in one line, the swipe, the global
+// score button and either way back work, and the file is left byte for byte as it was.
+TEST_P(BadScoresFileAtStart, TheHighScoreScreenShowsWhatItCanAndLeavesTheFileAsItWas) {
+    const BadScoresFile& bad = GetParam();
+    for (const Back way : {Back::Button, Back::Key}) {
+        SCOPED_TRACE(way == Back::Button ? "back button" : "back key");
+        screens_testing::HighScoreStage stage(false);
+        testing_support::LogCapture log;
+        const std::string path = placeDamaged(bad.damage);
+        if (std::string(bad.name) == "Missing")
+            stage.harness.hostMethods().remove(HostMethodTable::kCopySqlite);
+        std::optional<HeldLock> lock;
+        if (std::string(bad.name) == "Locked")
+            lock.emplace(path);
+        const std::string before = readBytes(path);
+        engine::Director::instance().setWaitsForTextureLoads(true);
+        stage.harness.run(SplashScene::scene(HandOverScreen::HighScores));
+        stage.harness.advance(0.5f);
+
+        const std::vector<std::string> lines = checkLinesIn(log);
+        ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
+        EXPECT_NE(lines[0].find(std::string("_info.bin ") + bad.problem), std::string::npos)
+            << lines[0];
+        stage.screen = stage.harness.find<HighScoreScene>();
+        const HighScoreScene* screen = stage.screen;
+        ASSERT_NE(screen, nullptr) << "no high-score screen opened";
+        for (const ScoreListLayer* list :
+             {screen->getClassicListLayer(), screen->getArcadeListLayer()})
+            EXPECT_EQ(screens_testing::HighScoreStage::rowsOf(list).size(), bad.rowsShown);
+
+        stage.swipeAndSettle({400, 300});
+        EXPECT_EQ(screen->getScoreTitleLabel()->getString(), "Local Arcade Top Scores");
+        stage.tap(stage.button("ic_global_score.png"));
+        EXPECT_EQ(stage.harness.hostMethods().count("showLeaderboard"), 1);
+        stage.harness.advance(1.0f);
+        if (way == Back::Button)
+            stage.tap(stage.button("ic_back.png"));
+        else
+            stage.harness.pressBack();
+        stage.harness.advance(1.1f);
+        EXPECT_NE(stage.harness.find<HomeLayer>(), nullptr) << "back did not reach the home menu";
+        EXPECT_EQ(stage.harness.find<HighScoreScene>(), nullptr);
+        lock.reset();
+        EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadScoresFileAtStart, ::testing::ValuesIn(kBadScoresFiles),
+                         [](const ::testing::TestParamInfo<BadScoresFile>& param) {
+                             return std::string(param.param.name);
+                         });
