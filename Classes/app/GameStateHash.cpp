@@ -85,7 +85,7 @@ std::string databaseState() {
          {DBUtil::getEliminateOneColorDotPropCount, DBUtil::getEliminateOneDotPropCount,
           DBUtil::getStopTimePropCount, DBUtil::getRefreshDotPropCount,
           DBUtil::getRefreshDotToTwoColorPropCount, DBUtil::getMoveCountAddPropCount})
-        text += " " + count(read);
+        text.append(" ").append(count(read));
     text += " classic " + topTen(0) + " arcade " + topTen(1);
     DBUtil::closeDB();
     return text;
