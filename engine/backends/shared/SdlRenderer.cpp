@@ -65,10 +65,15 @@ void SdlRenderer::setTextureSmooth(platform::TextureId texture, bool smooth) {
     auto found = textures_.find(texture);
     if (found == textures_.end())
         return;
-    SDL_SetTextureScaleMode(found->second.texture,
-                            smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    // The backdrop may hold the texture drawn with its old filtering.
-    still_.forget();
+    const SDL_ScaleMode mode = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode was = mode;
+    SDL_GetTextureScaleMode(found->second.texture, &was);
+    if (was == mode)
+        return;
+    SDL_SetTextureScaleMode(found->second.texture, mode);
+    // The backdrop may hold the texture drawn with its old filtering. A label's new picture is
+    // made smooth before it is ever drawn, which leaves the backdrop as it is.
+    still_.textureChanged(texture);
 }
 
 void SdlRenderer::setDesignSize(const Size& design) {

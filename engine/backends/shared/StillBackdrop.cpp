@@ -62,6 +62,14 @@ StillBackdrop::Plan StillBackdrop::plan(const std::vector<QueuedDraw>& frame, Co
     return fresh;
 }
 
+void StillBackdrop::textureChanged(platform::TextureId texture) {
+    for (const QueuedDraw& draw : composed_)
+        if (draw.id == texture) {
+            composed_.clear();
+            return;
+        }
+}
+
 StillBackdrop::Plan StillBackdrop::keep(const std::vector<QueuedDraw>& frame) const {
     Plan plan{std::vector<bool>(frame.size(), false), true, false};
     DrawnOver drawnOver;

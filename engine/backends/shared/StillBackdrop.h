@@ -31,9 +31,11 @@ public:
     // The plan for a frame of the given draws; remembers them as the frame before the next one,
     // and, when the plan recomposes, as the draws the backdrop holds.
     Plan plan(const std::vector<QueuedDraw>& frame, Color4B clear, int width, int height);
-    // The backdrop's pixels are gone or no longer what its draws show (a texture's filtering
-    // changed, the texture holding them was made anew).
+    // The backdrop's pixels are gone (the texture holding them was made anew).
     void forget() { composed_.clear(); }
+    // The texture's pixels show differently from now on (its filtering changed): a backdrop
+    // holding a draw of it no longer shows what that draw shows.
+    void textureChanged(platform::TextureId texture);
 
 private:
     // The draws the backdrop holds, taken for this frame where they still fit; none if one of
