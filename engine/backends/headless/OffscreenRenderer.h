@@ -43,6 +43,8 @@ public:
     Color4B pixelAt(int x, int y);
     // Every pixel of the frame, rows from the top, in the frame's own layout.
     std::vector<std::uint8_t> framePixels();
+    // How many draws of the last frame came from the composed pixels of unchanged draws.
+    std::size_t drawsFromBackdrop() const { return renderer_->drawsFromBackdrop(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -30,6 +30,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.second.texture);
     if (canvas_)
         SDL_DestroyTexture(canvas_);
+    if (backdrop_)
+        SDL_DestroyTexture(backdrop_);
 }
 
 platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
@@ -46,7 +48,7 @@ platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const platform::TextureId id = nextId_++;
-    textures_[id] = {texture, image.width, image.height, image.opaque, SDL_BLENDMODE_BLEND};
+    textures_[id] = {texture, image.width, image.height, image.opaque};
     return id;
 }
 
@@ -56,13 +58,22 @@ void SdlRenderer::destroyTexture(platform::TextureId texture) {
         return;
     SDL_DestroyTexture(found->second.texture);
     textures_.erase(found);
+    std::erase_if(queued_, [texture](const QueuedDraw& draw) { return draw.id == texture; });
 }
 
 void SdlRenderer::setTextureSmooth(platform::TextureId texture, bool smooth) {
     auto found = textures_.find(texture);
-    if (found != textures_.end())
-        SDL_SetTextureScaleMode(found->second.texture,
-                                smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (found == textures_.end())
+        return;
+    const SDL_ScaleMode mode = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode was = mode;
+    SDL_GetTextureScaleMode(found->second.texture, &was);
+    if (was == mode)
+        return;
+    SDL_SetTextureScaleMode(found->second.texture, mode);
+    // The backdrop may hold the texture drawn with its old filtering. A label's new picture is
+    // made smooth before it is ever drawn, which leaves the backdrop as it is.
+    still_.textureChanged(texture);
 }
 
 void SdlRenderer::setDesignSize(const Size& design) {
@@ -108,10 +119,66 @@ void SdlRenderer::beginFrame(Color4B clear) {
     drawHeight_ = drawingOnCanvas_ ? designHeight_ : outputHeight_;
     clear_ = clear;
     clearPending_ = true;
+    queued_.clear();
+}
+
+SDL_Texture* SdlRenderer::backdropTexture() {
+    if (!software_)
+        return nullptr;
+    if (backdropWidth_ == drawWidth_ && backdropHeight_ == drawHeight_)
+        return backdrop_;
+    // Its pixels were composed at another size, or never.
+    still_.forget();
+    if (backdrop_)
+        SDL_DestroyTexture(backdrop_);
+    backdropWidth_ = drawWidth_;
+    backdropHeight_ = drawHeight_;
+    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                  drawWidth_, drawHeight_);
+    if (!backdrop_) {
+        log("renderer: no %dx%d backdrop (%s); every draw drawn in every frame", drawWidth_,
+            drawHeight_, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    return backdrop_;
+}
+
+void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked) {
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        if ((i < fromBackdrop.size() && fromBackdrop[i]) != marked)
+            continue;
+        const QueuedDraw& draw = queued_[i];
+        clearUnlessCovered(draw.coversFrame);
+        drawQuad(draw.texture, draw.blendMode, draw.corners);
+    }
+}
+
+void SdlRenderer::drawFrame() {
+    SDL_Texture* backdrop = backdropTexture();
+    const StillBackdrop::Plan plan =
+        backdrop ? still_.plan(queued_, clear_, drawWidth_, drawHeight_) : StillBackdrop::Plan{};
+    if (plan.used && plan.recompose) {
+        SDL_SetRenderTarget(renderer_, backdrop);
+        drawQueued(plan.fromBackdrop, true);
+        clearUnlessCovered(false);
+        SDL_SetRenderTarget(renderer_, drawingOnCanvas_ ? canvas_ : nullptr);
+    }
+    drawsFromBackdrop_ = 0;
+    for (const bool fromBackdrop : plan.fromBackdrop)
+        drawsFromBackdrop_ += fromBackdrop;
+    if (plan.used) {
+        // The backdrop is opaque and covers the whole drawing area: the frame owes no clear.
+        clearPending_ = true;
+        clearUnlessCovered(true);
+        SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
+    }
+    drawQueued(plan.fromBackdrop, false);
+    clearUnlessCovered(false);
 }
 
 void SdlRenderer::endFrame() {
-    clearUnlessCovered(false);
+    drawFrame();
     if (!drawingOnCanvas_)
         return;
     drawingOnCanvas_ = false;
@@ -145,19 +212,18 @@ void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, c
     auto found = textures_.find(texture);
     if (found == textures_.end())
         return;
-    Entry& entry = found->second;
-    SDL_Vertex corners[4];
+    const Entry& entry = found->second;
+    QueuedDraw draw;
+    draw.id = texture;
+    draw.texture = entry.texture;
+    SDL_Vertex* corners = draw.corners;
     cornersOnDevice(quad, toFrame, corners);
     const bool copied = entry.opaque && tint.a == 255;
-    const SDL_BlendMode blendMode = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (entry.blendMode != blendMode) {
-        SDL_SetTextureBlendMode(entry.texture, blendMode);
-        entry.blendMode = blendMode;
-    }
+    draw.blendMode = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const bool insideTexture = source.getMinX() >= 0 && source.getMinY() >= 0 &&
                                source.getMaxX() <= float(entry.width) &&
                                source.getMaxY() <= float(entry.height);
-    clearUnlessCovered(copied && insideTexture && coversOutput(corners));
+    draw.coversFrame = copied && insideTexture && coversOutput(corners);
     // The source's top row lands on the quad's top edge.
     const float left = source.getMinX() / float(entry.width);
     const float right = source.getMaxX() / float(entry.width);
@@ -168,16 +234,17 @@ void SdlRenderer::drawTexture(platform::TextureId texture, const Rect& source, c
         corners[i].color = sdlColor(tint);
         corners[i].tex_coord = texCoords[i];
     }
-    drawQuad(entry.texture, corners);
+    draw.measureBounds();
+    queued_.push_back(draw);
 }
 
 void SdlRenderer::fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) {
-    clearUnlessCovered(false);
-    SDL_Vertex corners[4];
-    cornersOnDevice(quad, toFrame, corners);
-    for (SDL_Vertex& corner : corners)
+    QueuedDraw draw;
+    cornersOnDevice(quad, toFrame, draw.corners);
+    for (SDL_Vertex& corner : draw.corners)
         corner.color = sdlColor(color);
-    drawQuad(nullptr, corners);
+    draw.measureBounds();
+    queued_.push_back(draw);
 }
 
 void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFrame,
@@ -193,7 +260,10 @@ void SdlRenderer::cornersOnDevice(const Size& quad, const AffineTransform& toFra
     }
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex* corners) {
+void SdlRenderer::drawQuad(SDL_Texture* texture, SDL_BlendMode blendMode,
+                           const SDL_Vertex* corners) {
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blendMode);
     // Two triangles on the diagonal from corner 1 to corner 3: the pattern in which SDL's
     // software renderer recognises an upright rectangle and copies it instead of rasterising
     // two triangles (about forty times faster for a full-screen picture).

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/backends/shared/QueuedDraw.h"
+#include "engine/backends/shared/StillBackdrop.h"
 #include "engine/platform/Renderer.h"
 
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine::backends {
 
@@ -13,7 +16,9 @@ namespace engine::backends {
 // software renderer stretches a picture at several times the cost of copying it, so on an output
 // larger than the design size by the same stretch across and down it draws the frame at the
 // design size into a canvas and stretches that once, nearest pixel (as sharp as stretching each
-// picture, and cheaper from 1.5 times up).
+// picture, and cheaper from 1.5 times up). On the software renderer it also keeps the pixels of
+// the draws that did not change since the last frame composed in a backdrop (`StillBackdrop`),
+// so that a frame in which only the dots move blends only the dots again.
 class SdlRenderer : public platform::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -32,16 +37,19 @@ public:
     // `clear` before its first draw, unless that draw is an opaque picture covering the frame.
     void beginFrame(Color4B clear) override;
     // Unknown texture ids draw nothing. An opaque picture drawn at full opacity is copied, not
-    // blended: the same pixels for less work.
+    // blended: the same pixels for less work. Draws reach SDL when the frame ends.
     void drawTexture(platform::TextureId texture, const Rect& source, const Size& quad,
                      const AffineTransform& toFrame, Color4B tint) override;
     void fillRect(const Size& quad, const AffineTransform& toFrame, Color4B color) override;
-    // Clears a frame nothing was drawn in and stretches the canvas over the output. Presenting
-    // belongs to the window that owns the SDL_Renderer.
+    // Draws the frame (over the backdrop where it holds the unchanged draws), clears a frame
+    // nothing was drawn in and stretches the canvas over the output. Presenting belongs to the
+    // window that owns the SDL_Renderer.
     void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     std::size_t liveTextureCount() const { return textures_.size(); }
+    // How many draws of the last frame came from the backdrop instead of being drawn again.
+    std::size_t drawsFromBackdrop() const { return drawsFromBackdrop_; }
 
 private:
     struct Entry {
@@ -49,15 +57,21 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
-        SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
     };
 
     // The canvas when this frame is drawn into one, else null (drawn straight to the output).
     SDL_Texture* frameCanvas();
+    // The backdrop at the drawing area's size, or null where it does not pay (a hardware
+    // renderer) or cannot be made.
+    SDL_Texture* backdropTexture();
+    // Draws the queued draws that `fromBackdrop` marks as `marked`, in their order.
+    void drawQueued(const std::vector<bool>& fromBackdrop, bool marked);
+    // The frame's draws straight, or the backdrop copied and the rest over it.
+    void drawFrame();
     // The quad's corners in SDL's coordinates (origin top-left), in the order
     // bottom-left, bottom-right, top-right, top-left of the quad.
     void cornersOnDevice(const Size& quad, const AffineTransform& toFrame, SDL_Vertex* out) const;
-    void drawQuad(SDL_Texture* texture, const SDL_Vertex* corners);
+    void drawQuad(SDL_Texture* texture, SDL_BlendMode blendMode, const SDL_Vertex* corners);
     // The clear the frame still owes, done before a draw that does not paint over all of it.
     void clearUnlessCovered(bool coversFrame);
     // True when the quad's corners enclose the whole drawing area, upright.
@@ -80,6 +94,13 @@ private:
     Color4B clear_;
     platform::TextureId nextId_ = 1;
     std::unordered_map<platform::TextureId, Entry> textures_;
+    std::vector<QueuedDraw> queued_;
+    SDL_Texture* backdrop_ = nullptr;
+    // The size the backdrop was last made at (or refused at): its pixels belong to that size.
+    int backdropWidth_ = 0;
+    int backdropHeight_ = 0;
+    StillBackdrop still_;
+    std::size_t drawsFromBackdrop_ = 0;
 };
 
 } // namespace engine::backends
