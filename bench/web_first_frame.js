@@ -26,16 +26,19 @@ async function toHomeMenu(page, url) {
     { timeout: 30000, polling: 20 });
   const steps = await page.evaluate((names) => names.map((name) => {
     const mark = performance.getEntriesByName(name)[0];
-    return mark ? mark.startTime : NaN;
+    return mark ? mark.startTime : null;
   }), STEPS);
   return { total: steps[steps.length - 1], steps };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Each step's median time since navigation, over the runs.
+// Each step's median time since navigation, over the runs; a step an older page does not mark
+// is left out.
 function breakdown(runs) {
-  return STEPS.map((name, i) => `${name} ${median(runs.map((run) => run.steps[i])).toFixed(0)}`)
+  return STEPS.map((name, i) => [name, runs.map((run) => run.steps[i])])
+    .filter(([, times]) => times.every((time) => time !== null))
+    .map(([name, times]) => `${name} ${median(times).toFixed(0)}`)
     .join(", ");
 }
 
