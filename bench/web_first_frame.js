@@ -1,7 +1,8 @@
 // From navigation to the home menu's first frame in the page, in headless Chromium on this
 // machine: cold (a fresh profile, everything from the server) and from the service worker's cache
-// (the same profile's next visit), each RUNS times, with the median and the spread. The page
-// marks "home-menu-shown" on its timeline when the frame with the home menu has been drawn.
+// (the same profile's next visit), each RUNS times, with the median and the spread, and the
+// median time of each step of the start the page marks on its timeline (the last,
+// "home-menu-shown", when the frame with the home menu has been drawn).
 //
 //     node bench/web_first_frame.js [PAGE_DIR] [RUNS]     (default: build/web/page, 7)
 "use strict";
@@ -14,23 +15,38 @@ const { serve, openBrowser } = require("../tests/web/page_driver.js");
 const pageDir = path.resolve(process.argv[2] || "build/web/page");
 const runs = Number(process.argv[3] || 7);
 
-// Milliseconds from the navigation's start to the mark.
+// The steps of the start the page marks on its timeline, in their order.
+const STEPS = ["game-started", "saves-read", "canvas-opened", "sound-opened", "game-launched",
+  "splash-shown", "home-menu-shown"];
+
+// Milliseconds from the navigation's start to the home menu's mark, and to each step's.
 async function toHomeMenu(page, url) {
   await page.goto(url);
-  const handle = await page.waitForFunction(
-    () => {
-      const mark = performance.getEntriesByName("home-menu-shown")[0];
-      return mark ? mark.startTime : 0;
-    },
+  await page.waitForFunction(() => performance.getEntriesByName("home-menu-shown").length > 0,
     { timeout: 30000, polling: 20 });
-  return handle.jsonValue();
+  const steps = await page.evaluate((names) => names.map((name) => {
+    const mark = performance.getEntriesByName(name)[0];
+    return mark ? mark.startTime : null;
+  }), STEPS);
+  return { total: steps[steps.length - 1], steps };
 }
 
-function summary(times) {
-  const sorted = [...times].sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)];
-  return `median ${median.toFixed(0)} ms, spread ${sorted[0].toFixed(0)} to ` +
-    `${sorted[sorted.length - 1].toFixed(0)} ms over ${sorted.length} runs`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Each step's median time since navigation, over the runs; a step an older page does not mark
+// is left out.
+function breakdown(runs) {
+  return STEPS.map((name, i) => [name, runs.map((run) => run.steps[i])])
+    .filter(([, times]) => times.every((time) => time !== null))
+    .map(([name, times]) => `${name} ${median(times).toFixed(0)}`)
+    .join(", ");
+}
+
+function summary(runs) {
+  const sorted = runs.map((run) => run.total).sort((a, b) => a - b);
+  return `median ${median(sorted).toFixed(0)} ms, spread ${sorted[0].toFixed(0)} to ` +
+    `${sorted[sorted.length - 1].toFixed(0)} ms over ${sorted.length} runs\n  ` +
+    `medians since navigation (ms): ${breakdown(runs)}`;
 }
 
 async function main() {
@@ -53,7 +69,8 @@ async function main() {
         await browser.close();
         fs.rmSync(profile, { recursive: true, force: true });
       }
-      console.log(`run ${run + 1}: cold ${cold[run].toFixed(0)} ms, cached ${cached[run].toFixed(0)} ms`);
+      console.log(`run ${run + 1}: cold ${cold[run].total.toFixed(0)} ms, ` +
+        `cached ${cached[run].total.toFixed(0)} ms`);
     }
   } finally {
     server.kill();

@@ -27,6 +27,16 @@ std::string lookupFolderList(const std::string& name) {
     return list;
 }
 
+// A decode still under way is asked to finish at once, so that waiting for it never waits for a
+// thread a single-threaded decoder does not have.
+void finishNow(const std::string& path,
+               const std::shared_future<std::optional<platform::Image>>& decode) {
+    if (decode.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+        return;
+    if (platform::ImageDecoder* decoder = platform::current().images)
+        decoder->finishNow(path);
+}
+
 // The decoded pixels, or null when the decode failed or its decoder abandoned it.
 const platform::Image*
 decodedImage(const std::shared_future<std::optional<platform::Image>>* decode) {
@@ -121,8 +131,10 @@ void TextureCache::waitForPendingLoads(const StopDelivery& stop) {
     // still decode on the worker threads.
     const std::uint64_t end = nextOrder_;
     while (!requests_.empty() && requests_.front().order < end) {
-        if (requests_.front().decode)
-            requests_.front().decode->wait();
+        if (const Request& front = requests_.front(); front.decode) {
+            finishNow(front.path, *front.decode);
+            front.decode->wait();
+        }
         if (deliverCompletedLoadsBefore(end, stop))
             return;
     }
@@ -141,6 +153,8 @@ Texture* TextureCache::keepDecoded(const std::string& name, const std::string& p
         decoding_.erase(found);
     if (auto found = textures_.find(path); found != textures_.end())
         return found->second.get();
+    if (decode)
+        finishNow(path, *decode);
     return keep(name, path, decodedImage(decode.get()));
 }
 

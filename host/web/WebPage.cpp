@@ -14,12 +14,17 @@ EM_JS(void, pageMarkReady, (), {
     state.ready = true;
 });
 
-EM_JS(void, pageMarkHomeMenuShown, (), { performance.mark("home-menu-shown"); });
+EM_JS(void, pageMarkShown, (const char* name), { performance.mark(UTF8ToString(name)); });
 
 EM_JS(void, pageAddFrameWork, (double startMs, double workMs), {
     const list = window.gameState && window.gameState.frameWork;
     if (list)
         list.push([ startMs, workMs ]);
+});
+
+EM_JS(void, pageShowScreenText, (const char* lines), {
+    if (Module.hueScreenText)
+        Module.hueScreenText(UTF8ToString(lines).split("\n"));
 });
 
 EM_JS(void, pageShowBestScores, (int classic, int arcade), {
@@ -66,12 +71,16 @@ void markReady() {
     pageMarkReady();
 }
 
-void markHomeMenuShown() {
-    pageMarkHomeMenuShown();
+void markShown(const char* name) {
+    pageMarkShown(name);
 }
 
 void addFrameWork(double startMs, double workMs) {
     pageAddFrameWork(startMs, workMs);
+}
+
+void showScreenText(const std::string& lines) {
+    pageShowScreenText(lines.c_str());
 }
 
 void showBestScores(int classic, int arcade) {

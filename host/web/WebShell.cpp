@@ -1,6 +1,7 @@
 #include "host/web/WebShell.h"
 
 #include "Classes/app/GameServices.h"
+#include "Classes/app/SplashScene.h"
 #include "Classes/menus/HomeLayer.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -12,14 +13,30 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PacedImageDecoder.h"
 #include "engine/scene/Scene.h"
+#include "host/web/ScreenText.h"
 #include "host/web/WebHostMethods.h"
 #include "host/web/WebPage.h"
 
 #include <emscripten.h>
 
+#include <chrono>
+
 namespace {
 using engine::Director;
+
+// What a browser frame spends on the pictures still to decode, before its own frame: the splash
+// stays on the screen, and the page answers, while they load.
+constexpr std::chrono::microseconds kDecodeSlice{10000};
+
+// Whether the running scene holds a layer of type `Screen`.
+template <class Screen> bool runs(const engine::Scene& scene) {
+    for (const engine::Node* child : scene.getChildren())
+        if (dynamic_cast<const Screen*>(child))
+            return true;
+    return false;
+}
 
 WebShell* running = nullptr;
 } // namespace
@@ -31,6 +48,7 @@ WebShell::~WebShell() {
 }
 
 bool WebShell::start() {
+    web_page::markShown("game-started");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log("host: cannot start SDL (%s)", SDL_GetError());
         return false;
@@ -48,6 +66,7 @@ void WebShell::savedFilesRead() {
 }
 
 void WebShell::launch() {
+    web_page::markShown("saves-read");
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(kResourcesDir);
     files.setWritablePath(std::string(kDataDir) + "/files/");
@@ -59,13 +78,15 @@ void WebShell::launch() {
         web_page::say("This browser cannot draw the game (no WebGL).");
         return;
     }
+    web_page::markShown("canvas-opened");
     images_ = std::make_unique<engine::backends::SdlImageDecoder>(window_->opaquePixelFormat());
+    pacedImages_ = std::make_unique<engine::PacedImageDecoder>(*images_);
     fonts_ =
         std::make_unique<engine::backends::TtfFontRasterizer>(std::string(kResourcesDir) + "fonts");
     audio_ = engine::backends::MixerAudioDevice::open();
     hostMethods_ = std::make_unique<WebHostMethods>(kStarterDatabase);
     engine::platform::install(
-        {&window_->renderer(), images_.get(), fonts_.get(), audio_.get(), &host_});
+        {&window_->renderer(), pacedImages_.get(), fonts_.get(), audio_.get(), &host_});
     engine::backends::browser_back::listen();
     int width = 0;
     int height = 0;
@@ -73,8 +94,10 @@ void WebShell::launch() {
     input_.setWindowSize(width, height);
     window_->outputSize(width, height);
     engine::log("host: %d x %d canvas, %s renderer", width, height, window_->rendererName());
+    web_page::markShown("sound-opened");
     lifecycle_ = std::make_unique<AppLifecycle>(handOver_);
     lifecycle_->surfaceReady(width, height);
+    web_page::markShown("game-launched");
     lastTurn_ = emscripten_get_now();
     emscripten_set_main_loop(&WebShell::browserFrame, 0, 0);
     web_page::markReady();
@@ -95,6 +118,7 @@ void WebShell::turn() {
     const double now = emscripten_get_now();
     const double dt = (now - lastTurn_) / 1000.0;
     lastTurn_ = now;
+    pacedImages_->decodeFor(kDecodeSlice);
     Director& director = Director::instance();
     const unsigned long before = director.getTotalFrames();
     director.mainLoop(dt);
@@ -115,16 +139,24 @@ void WebShell::turn() {
 
 void WebShell::noteFrame(double startMs, double workMs) {
     web_page::addFrameWork(startMs, workMs);
-    if (homeMenuShown_ || !Director::instance().wasFrameDrawn())
-        return;
     const engine::Scene* scene = Director::instance().getRunningScene();
-    if (!scene)
+    if (!scene || !Director::instance().wasFrameDrawn())
         return;
-    for (const engine::Node* child : scene->getChildren())
-        if (dynamic_cast<const HomeLayer*>(child)) {
-            homeMenuShown_ = true;
-            web_page::markHomeMenuShown();
-        }
+    std::string text;
+    for (const std::string& line : screenText(*scene))
+        text += (text.empty() ? "" : "\n") + line;
+    if (text != screenText_) {
+        screenText_ = text;
+        web_page::showScreenText(text);
+    }
+    if (!splashShown_ && runs<SplashScene>(*scene)) {
+        splashShown_ = true;
+        web_page::markShown("splash-shown");
+    }
+    if (!homeMenuShown_ && runs<HomeLayer>(*scene)) {
+        homeMenuShown_ = true;
+        web_page::markShown("home-menu-shown");
+    }
 }
 
 void WebShell::handleEvent(const SDL_Event& event) {
@@ -183,6 +215,7 @@ void WebShell::stop() {
     hostMethods_.reset();
     audio_.reset();
     fonts_.reset();
+    pacedImages_.reset();
     images_.reset();
     window_.reset();
     SDL_Quit();

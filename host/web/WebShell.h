@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace platform {
@@ -19,6 +20,9 @@ class SdlImageDecoder;
 class SdlWindow;
 class TtfFontRasterizer;
 } // namespace backends
+} // namespace engine
+namespace engine {
+class PacedImageDecoder;
 } // namespace engine
 class WebHostMethods;
 
@@ -61,10 +65,14 @@ private:
     WebHost host_{input_};
     std::unique_ptr<engine::backends::SdlWindow> window_;
     std::unique_ptr<engine::backends::SdlImageDecoder> images_;
+    std::unique_ptr<engine::PacedImageDecoder> pacedImages_;
     std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
     std::unique_ptr<engine::platform::AudioDevice> audio_;
     std::unique_ptr<WebHostMethods> hostMethods_;
     std::unique_ptr<AppLifecycle> lifecycle_;
     double lastTurn_ = 0;
+    // The words last put into the page's text for screen readers.
+    std::string screenText_;
+    bool splashShown_ = false;
     bool homeMenuShown_ = false;
 };

@@ -180,28 +180,25 @@ function findPair(colours) {
 const CHAIN_POINTS = [0, 1, 2, 3, 6, 9, 13, 15, 17, 19];
 const LOOP_BONUS = 10;
 
-// The run of neighbouring cells of one colour (at most `longest` of them) that earns the most,
-// ending back on its first cell when it closes a loop; nothing when no two neighbours match.
-function findChain(colours, longest = 8) {
-  let best = null;
-  let bestPoints = 0;
-  const consider = (path, closed) => {
-    const points = CHAIN_POINTS[path.length] + (closed ? LOOP_BONUS : 0);
-    if (points > bestPoints) {
-      bestPoints = points;
-      best = closed ? [...path, path[0]] : path.slice();
-    }
-  };
+// Every run of neighbouring cells of one colour (at most `longest` of them) with what it earns,
+// ending back on its first cell when it closes a loop. A cell of no colour (null) matches none.
+function chainsOn(colours, longest = 8) {
+  const chains = [];
+  const same = (a, b) => a !== null && b !== null && alike(a, b);
   const extend = (path) => {
     const [row, column] = path[path.length - 1];
     const colour = colours[row * 6 + column];
     const [firstRow, firstColumn] = path[0];
-    consider(path, path.length >= 4 && Math.abs(row - firstRow) + Math.abs(column - firstColumn) === 1);
+    const closed = path.length >= 4 && Math.abs(row - firstRow) + Math.abs(column - firstColumn) === 1;
+    if (path.length >= 2) {
+      const points = CHAIN_POINTS[Math.min(path.length, CHAIN_POINTS.length - 1)] + (closed ? LOOP_BONUS : 0);
+      chains.push({ cells: closed ? [...path, path[0]] : path.slice(), dots: path.slice(), points });
+    }
     if (path.length === longest) return;
     for (const [r, c] of [[row, column + 1], [row + 1, column], [row, column - 1], [row - 1, column]]) {
       if (r < 0 || c < 0 || r > 5 || c > 5) continue;
       if (path.some(([pr, pc]) => pr === r && pc === c)) continue;
-      if (!alike(colour, colours[r * 6 + c])) continue;
+      if (!same(colour, colours[r * 6 + c])) continue;
       path.push([r, c]);
       extend(path);
       path.pop();
@@ -209,8 +206,38 @@ function findChain(colours, longest = 8) {
   };
   for (let row = 0; row < 6; ++row)
     for (let column = 0; column < 6; ++column)
-      if (isDot(colours[row * 6 + column])) extend([[row, column]]);
-  return best && best.length >= 2 ? best : null;
+      if (colours[row * 6 + column] !== null && isDot(colours[row * 6 + column])) extend([[row, column]]);
+  return chains;
+}
+
+// The board once `cells` are gone and the dots above have fallen; the new dots are unknown.
+function afterChain(colours, cells) {
+  const gone = new Set(cells.map(([row, column]) => row * 6 + column));
+  const board = colours.slice();
+  for (let column = 0; column < 6; ++column) {
+    const left = [];
+    for (let row = 0; row < 6; ++row) if (!gone.has(row * 6 + column)) left.push(colours[row * 6 + column]);
+    for (let row = 0; row < 6; ++row) board[row * 6 + column] = row < left.length ? left[row] : null;
+  }
+  return board;
+}
+
+const bestPoints = (chains) => chains.reduce((best, chain) => Math.max(best, chain.points), 0);
+
+// The chain to drag: of the best-paying ones, the one that leaves the best chain after it among
+// the dots already on the board; nothing when no two neighbours match.
+function findChain(colours) {
+  const chains = chainsOn(colours).sort((a, b) => b.points - a.points).slice(0, 60);
+  let best = null;
+  let bestValue = -1;
+  for (const chain of chains) {
+    const value = chain.points + bestPoints(chainsOn(afterChain(colours, chain.dots)));
+    if (value > bestValue) {
+      bestValue = value;
+      best = chain.cells;
+    }
+  }
+  return best;
 }
 
 // One finger through `cells` in order, [row, column] each.
@@ -268,6 +295,11 @@ async function savedAfterChange(page, before) {
   fail(`the balance of ${before} never changed in IndexedDB`);
 }
 
+// The lines of the page's text for screen readers: the words on the screen, in drawing order.
+async function screenText(page) {
+  return page.$$eval("#screen-text p", (lines) => lines.map((line) => line.textContent));
+}
+
 async function shoot(page, dir, name) {
   fs.mkdirSync(dir, { recursive: true });
   await page.screenshot({ path: path.join(dir, `web_${name}.png`) });
@@ -276,5 +308,5 @@ async function shoot(page, dir, name) {
 module.exports = {
   STARTER_DOTS, HOME_BUTTONS, BUTTON_X, cellX, cellY, onPage, fail, serve, openBrowser, openGame,
   pause, tapDesign, waitForHome, waitForBoard, boardColours, alike, isDot, patchSize, findPair,
-  findChain, drag, savedDatabase, savedAfterChange, shoot,
+  findChain, drag, savedDatabase, savedAfterChange, screenText, shoot,
 };

@@ -1,9 +1,11 @@
 // Plays the game's page as a phone player would: serves it on 127.0.0.1, opens it in the
-// system's headless Chromium in a 360 x 640 touch viewport, waits through the splash for the
-// home menu, taps Arcade and plays its 30 chains by touch, checks the new balance and top-ten
-// row in the database the page saved to IndexedDB, reloads and finds them again, taps the
-// home menu's Leaderboard for the page's best scores, then stops the server and reloads: the
-// game still starts, from the service worker's cache.
+// system's headless Chromium in a 360 x 640 touch viewport, sees the splash and waits through it
+// for the home menu, taps Arcade, adds five moves with a move-add prop and plays the 35 chains by
+// touch, planning each a chain ahead so the round beats the starter table's best, reads the end
+// panel's score from the page's text for screen readers, checks the new balance and top-ten row
+// in the database the page saved to IndexedDB, reloads and finds them again, taps the home
+// menu's Leaderboard and finds that score in the page's best scores, then stops the server and
+// reloads: the game still starts, from the service worker's cache.
 //
 // Usage: node play_round.js PAGE_DIR SCREENSHOT_DIR
 "use strict";
@@ -14,11 +16,15 @@ const path = require("path");
 const {
   STARTER_DOTS, HOME_BUTTONS, BUTTON_X, cellX, cellY, onPage, fail, serve, openBrowser, openGame,
   pause, tapDesign, waitForHome, waitForBoard, boardColours, isDot, findChain, drag, savedDatabase,
-  savedAfterChange, shoot: shootInto,
+  savedAfterChange, screenText, shoot: shootInto,
 } = require("./page_driver");
 
 const [pageDir, shotDir] = process.argv.slice(2);
-const MOVES = 30;
+// The round's 30 moves and the 5 more of one of the starter database's move-add props (one a
+// round).
+const MOVES = 30 + 5;
+// The best arcade score the starter database holds: a round must beat it to be submitted.
+const STARTER_ARCADE_BEST = 150;
 const DAILY_DOTS = 100;
 const shoot = (page, name) => shootInto(page, shotDir, name);
 
@@ -28,6 +34,7 @@ const BUY = { x: 40, y: 610 };
 const REFRESH = { x: 95, y: 610 };
 const ONE_DOT = { x: 235, y: 610 };
 const ONE_COLOUR = { x: 305, y: 610 };
+const MOVE_ADD = { x: 180, y: 610 };
 const RESCUES = [[REFRESH], [REFRESH], [ONE_DOT, true], [ONE_DOT, true], [ONE_DOT, true],
   [ONE_COLOUR, true], [ONE_COLOUR, true]];
 
@@ -44,6 +51,8 @@ async function rescue(page) {
 }
 
 async function playRound(page) {
+  await page.touchscreen.tap(MOVE_ADD.x, MOVE_ADD.y);
+  await pause(400);
   let chains = 0;
   for (let look = 0; chains < MOVES && look < 200; ++look) {
     const chain = findChain(await boardColours(page));
@@ -61,6 +70,15 @@ async function playRound(page) {
     await shoot(page, "stuck");
     fail(`only ${chains} chains found in the round`);
   }
+}
+
+// The end panel as the page's text for screen readers gives it: the balance line, then the
+// round's score and the best, then the list.
+async function endPanel(page) {
+  const lines = await screenText(page);
+  const at = lines.findIndex((line) => /^You +have +\d+ +dots$/.test(line));
+  if (at < 0 || at + 2 >= lines.length) fail(`the end panel reads ${JSON.stringify(lines)}`);
+  return { balance: Number(/\d+/.exec(lines[at])[0]), score: Number(lines[at + 1]), best: Number(lines[at + 2]) };
 }
 
 // The page's best-score overlay, once the Leaderboard button has opened it.
@@ -92,6 +110,9 @@ async function main() {
   });
   try {
     await openGame(page, url);
+    // The splash stays while its pictures load, a slice of them each browser frame.
+    await page.waitForFunction(() => performance.getEntriesByName("splash-shown").length > 0,
+      { timeout: 30000, polling: "raf" });
     await shoot(page, "splash");
     await waitForHome(page);
     await shoot(page, "home_menu");
@@ -105,9 +126,14 @@ async function main() {
     await pause(2500);
     await shoot(page, "end_panel");
     if ((await boardColours(page)).filter(isDot).length > 24) fail("no end panel over the board");
+    const panel = await endPanel(page);
+    const score = panel.score;
+    if (score <= STARTER_ARCADE_BEST)
+      fail(`the round scored ${score}, not above the starter table's best of ${STARTER_ARCADE_BEST}`);
+    if (panel.best !== score) fail(`the end panel's best reads ${panel.best} after a round of ${score}`);
     const saved = await savedAfterChange(page, STARTER_DOTS);
-    const score = saved.balance - STARTER_DOTS;
-    if (score <= 0) fail(`the balance ${saved.balance} holds no points of the round`);
+    if (saved.balance !== STARTER_DOTS + score || panel.balance !== saved.balance)
+      fail(`after a round of ${score} the panel says ${panel.balance} dots and the save ${saved.balance}`);
     if (!saved.arcade.includes(score)) fail(`no top-ten row of ${score}: ${saved.arcade}`);
     console.log(`round scored ${score}; balance ${saved.balance}`);
 
@@ -119,9 +145,7 @@ async function main() {
     await shoot(page, "reloaded");
     const best = await bestScores(page);
     await shoot(page, "best_scores");
-    // The end panel hands a score to the leaderboard only when it tops the table it shows.
-    const arcadeBest = score > Math.max(...first.arcade) ? score : 0;
-    if (best.arcade !== arcadeBest || best.classic !== 0)
+    if (best.arcade !== score || best.classic !== 0)
       fail(`after a round of ${score} the best scores read "${best.text}"`);
     await page.click("#scores-close");
 

@@ -8,7 +8,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {
-  fail, serve, openBrowser, openGame, pause, boardColours, alike, isDot, findPair, drag, shoot,
+  fail, serve, openBrowser, openGame, pause, waitForBoard, boardColours, alike, isDot, findPair, drag, shoot,
 } = require("./page_driver");
 
 const [pageDir, shotDir] = process.argv.slice(2);
@@ -28,8 +28,9 @@ async function main() {
     const said = await notice();
     if (!/progress cannot be saved/.test(said)) fail(`the page says "${said}"`);
 
+    // The round opens once the splash has handed over.
+    await waitForBoard(page);
     const colours = await boardColours(page);
-    if (colours.filter(isDot).length !== 36) fail("the board is not all dots");
     const pair = findPair(colours);
     if (pair) await drag(page, pair);
     await pause(1500);
