@@ -113,12 +113,7 @@ TEST_P(BadDataFilesHighScores, TheScreenOpensSaysWhatIsWrongGoesBackAndKeepsTheF
     const BadScoresFile& bad = GetParam();
     // The program finds its starter database beside itself: a copy of it in a folder of its own,
     // without the starter when the database is to be missing.
-    const fs::path program = fs::path(dir) / "hue-chain";
-    std::error_code linked;
-    fs::create_hard_link(HUE_CHAIN_PROGRAM, program, linked);
-    if (linked)
-        fs::copy_file(HUE_CHAIN_PROGRAM, program);
-    fs::copy(HUE_RESOURCES_DIR, fs::path(dir) / "Resources", fs::copy_options::recursive);
+    const std::string program = copyProgramWithResources(dir);
     const std::string data = dir + "/data";
     const std::string database = data + "/databases/_info.bin";
     if (bad.damage) {
@@ -148,7 +143,7 @@ TEST_P(BadDataFilesHighScores, TheScreenOpensSaysWhatIsWrongGoesBackAndKeepsTheF
         ProgramRun::start(dir, {"--headless --fixed-step --screen high-scores --data-dir '" + data +
                                     "' --replay '" + replay + "' --screenshot '" + onScreen +
                                     "' --at 1.2 --screenshot '" + atHome + "' --at 4.5",
-                                "", "", program.string()});
+                                "", "", program});
     lock.reset();
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(count(run.out, "DatabaseCheck"), 1) << run.out;

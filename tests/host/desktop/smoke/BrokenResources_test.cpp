@@ -51,12 +51,7 @@ class BrokenResources : public ProgramTest, public ::testing::WithParamInterface
 TEST_P(BrokenResources, TheGameStartsSaysWhatIsWrongOnceAndARoundPlays) {
     const BrokenFile& broken = GetParam();
     // The program finds its resources beside itself: a copy of it in a folder of its own.
-    const fs::path program = fs::path(dir) / "hue-chain";
-    std::error_code linked;
-    fs::create_hard_link(HUE_CHAIN_PROGRAM, program, linked);
-    if (linked)
-        fs::copy_file(HUE_CHAIN_PROGRAM, program);
-    fs::copy(HUE_RESOURCES_DIR, fs::path(dir) / "Resources", fs::copy_options::recursive);
+    const std::string program = copyProgramWithResources(dir);
     fs::create_directories(fs::path(dir) / "starter");
     fs::copy_file(HUE_STARTER_DATABASE, fs::path(dir) / "starter" / "_info.bin");
     const fs::path target = fs::path(dir) / "Resources" / broken.file;
@@ -80,7 +75,7 @@ TEST_P(BrokenResources, TheGameStartsSaysWhatIsWrongOnceAndARoundPlays) {
     const ProgramRun run = ProgramRun::start(
         dir, {"--headless --fixed-step --mode classic --data-dir '" + dir + "/data' --replay '" +
                   replay + "' --screenshot '" + dir + "/shot.png' --at 2",
-              "", "", program.string()});
+              "", "", program});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(count(run.err, broken.line), 1) << run.err;
     EXPECT_NE(run.out.find("HueChain: state "), std::string::npos) << run.out;

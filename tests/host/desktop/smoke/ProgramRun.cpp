@@ -13,6 +13,17 @@ std::string readWholeFile(const std::string& path) {
     return text.str();
 }
 
+std::string copyProgramWithResources(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::path(dir) / "hue-chain";
+    std::error_code linked;
+    fs::create_hard_link(HUE_CHAIN_PROGRAM, program, linked);
+    if (linked)
+        fs::copy_file(HUE_CHAIN_PROGRAM, program);
+    fs::copy(HUE_RESOURCES_DIR, fs::path(dir) / "Resources", fs::copy_options::recursive);
+    return program.string();
+}
+
 ProgramRun ProgramRun::start(const std::string& dir, const Call& call) {
     const std::string outPath = dir + "/program.out";
     const std::string errPath = dir + "/program.err";

@@ -29,6 +29,10 @@ struct ProgramRun {
 // The whole content of a file; empty when it cannot be read.
 std::string readWholeFile(const std::string& path);
 
+// A copy of the program in `dir` with a copy of its resources folder beside it, for a run that
+// changes what the program finds beside itself; the copy's path.
+std::string copyProgramWithResources(const std::string& dir);
+
 // A test of program runs, each in a fresh folder `dir_`, kept when the test failed.
 class ProgramTest : public ::testing::Test {
 protected:
