@@ -1,9 +1,9 @@
 // The frame of the real board while all 36 dots fall, drawn by the software renderer into frames
 // of the phone sizes the game meets (the design size among them), against the floor at the same
 // size: a bare SDL2 loop that draws the same textures at the same places, stretched as the game
-// stretches them. bench/frame_time.sh runs both and gives their ratio at each size. The busiest
-// frame of a round adds to the falling board, at the design size, what else moves on the play
-// screen at its busiest.
+// stretches them. bench/frame_time.py runs the two interleaved and gives their ratio at each size.
+// The busiest frame of a round adds to the falling board, at the design size, what else moves on
+// the play screen at its busiest.
 #include "Classes/app/DesignSize.h"
 #include "Classes/app/GameResources.h"
 #include "Classes/app/SplashScene.h"

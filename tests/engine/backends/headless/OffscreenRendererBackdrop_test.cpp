@@ -1,5 +1,6 @@
 #include "engine/backends/headless/OffscreenRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,4 +153,90 @@ TEST(OffscreenRendererBackdrop, EveryFrameShowsWhatDrawingEveryDrawShows) {
         EXPECT_TRUE(renderer.framePixels() == expected);
     }
     EXPECT_GE(framesFromBackdrop, 24u);
+}
+
+namespace {
+
+// A HUD bar: opaque inside, with see-through rounded corners and a soft bottom edge, so that
+// only part of it is opaque.
+platform::Image roundedBar(int seed) {
+    return picture(60, 16, seed, [](int x, int y) {
+        const int cx = std::clamp(x, 4, 55);
+        const int cy = std::clamp(y, 4, 11);
+        const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+        return y == 15 ? 128 : d <= 9 ? 255 : d <= 16 ? 120 : 0;
+    });
+}
+
+// The frame drawn by SDL's software renderer alone, each picture copied or blended whole, the
+// frame's top byte (which nothing shows) left out.
+std::vector<std::uint8_t> drawnBySdl(const std::vector<platform::Image>& images,
+                                     const Frame& frame) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<SDL_Texture*> textures;
+    for (const platform::Image& image : images) {
+        const Uint32 format = image.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ABGR8888;
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
+                                                 image.width, image.height);
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(texture, image.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        textures.push_back(texture);
+    }
+    SDL_SetRenderDrawColor(renderer, frame.clear.r, frame.clear.g, frame.clear.b, 255);
+    SDL_RenderClear(renderer);
+    for (const Frame::Draw& draw : frame.draws) {
+        const SDL_Rect at{int(draw.at.x), kHeight - int(draw.at.y) - int(draw.quad.height),
+                          int(draw.quad.width), int(draw.quad.height)};
+        SDL_RenderCopy(renderer, textures[draw.texture - 1], nullptr, &at);
+    }
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        pixels.insert(pixels.end(), row, row + kWidth * 4);
+    }
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 0;
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+} // namespace
+
+// Dots falling beneath bars drawn after them, a bar opaque inside with see-through corners and a
+// soft edge and one see-through all over, a button that stays still: every frame shows what SDL
+// shows drawing each picture whole, in its order, while the backdrop holds what does not move.
+TEST(OffscreenRendererBackdrop, DotsBeneathBarsShowAsBlendedWhole) {
+    OffscreenRenderer renderer(kWidth, kHeight);
+    const std::vector<platform::Image> images = {
+        opaquePicture(kWidth, kHeight, 40), dot(17), dot(83), roundedBar(29), bar(201), dot(151)};
+    for (const platform::Image& image : images)
+        renderer.createTexture(image);
+    const Size design{kWidth, kHeight};
+    std::size_t framesFromBackdrop = 0;
+    for (int f = 0; f < 30; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const float lift = float(5 * (f % 15));
+        Frame frame;
+        frame.draws.push_back({1, {0, 0}, design});
+        frame.draws.push_back({6, {70, 4}, {12, 12}});
+        for (int i = 0; i < 4; ++i)
+            frame.draws.push_back({platform::TextureId(2 + i % 2),
+                                   {float(6 + 14 * i), 80.0f + 3 * i + lift},
+                                   {12, 12}});
+        frame.draws.push_back({4, {2, 120}, {60, 16}});
+        frame.draws.push_back({5, {30, 100}, {60, 16}});
+        drawFrame(renderer, frame, design);
+        framesFromBackdrop += renderer.drawsFromBackdrop() > 0;
+        std::vector<std::uint8_t> shown = renderer.framePixels();
+        for (std::size_t i = 3; i < shown.size(); i += 4)
+            shown[i] = 0;
+        EXPECT_TRUE(shown == drawnBySdl(images, frame));
+    }
+    EXPECT_GE(framesFromBackdrop, 20u);
 }
