@@ -6,6 +6,7 @@
 
 #include "tests/game/economy/EconomyStage.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OtherConnection.h"
 #include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
@@ -28,32 +29,11 @@ std::string bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Another process's writer in the middle of a commit: an exclusive lock keeps every reader out.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const std::string& path) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &other_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~ExclusiveLock() { release(); }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-
-    void release() {
-        if (!other_)
-            return;
-        sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(other_);
-        other_ = nullptr;
-    }
-
-private:
-    sqlite3* other_ = nullptr;
-};
-
 TEST(BuyDotLayerUnreadable, ABalanceLockedAwayOnEnteringIsReadOnceTheLockGoes) {
     EconomyStage stage;
-    ExclusiveLock lock(stage.databasePath());
+    // Another process's writer in the middle of a commit: its exclusive lock keeps every reader
+    // out.
+    testing_support::OtherConnection lock(stage.databasePath(), "BEGIN EXCLUSIVE");
     stage.harness.hostMethods().setAwardDots(300);
     stage.open(1);
 
@@ -80,7 +60,7 @@ TEST(BuyDotLayerUnreadable, ABalanceLockedAwayOnEnteringIsReadOnceTheLockGoes) {
 
 TEST(BuyDotLayerUnreadable, ABuyPressReadsALockedBalanceAgain) {
     EconomyStage stage;
-    ExclusiveLock lock(stage.databasePath());
+    testing_support::OtherConnection lock(stage.databasePath(), "BEGIN EXCLUSIVE");
     stage.open(1);
     ASSERT_EQ(stage.balanceText(), kUnknownBalance);
 

@@ -8,6 +8,7 @@
 #include "tests/game/round/PropProbes.h"
 #include "tests/game/services/PowerCutVfs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OtherConnection.h"
 #include "tests/support/SqliteFile.h"
 
 #include <gtest/gtest.h>
@@ -61,25 +62,6 @@ void expectNoToolToUse(RoundFixture& f) {
     EXPECT_EQ(f.game->getGameArea()->getStatus(), BoardStatus::kNormalPlay);
 }
 
-// Holds a lock on the file from another connection, as another copy of the game does, until it
-// goes.
-class OtherCopy {
-public:
-    OtherCopy(const char* sql) {
-        EXPECT_EQ(sqlite3_open(DBUtil::sqliteFullPath.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    }
-    ~OtherCopy() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 TEST(GameScenePurchaseUndone, APurchaseTheFileDoesNotKeepBuysNothingAnywhere) {
     const struct {
         const char* name;
@@ -89,13 +71,15 @@ TEST(GameScenePurchaseUndone, APurchaseTheFileDoesNotKeepBuysNothingAnywhere) {
     } cases[] = {
         {"another copy reading past the wait: the commit fails",
          [](PowerCutVfs&) {
-             auto reader = std::make_shared<OtherCopy>("BEGIN; select dot_count from dot_info");
+             auto reader = std::make_shared<testing_support::OtherConnection>(
+                 DBUtil::sqliteFullPath, "BEGIN; select dot_count from dot_info");
              return std::function<void()>([reader]() mutable { reader.reset(); });
          },
          "[buyButtonClickedCallback] the purchase cannot be kept; nothing was bought"},
         {"another copy writing: the begin fails",
          [](PowerCutVfs&) {
-             auto writer = std::make_shared<OtherCopy>("BEGIN IMMEDIATE");
+             auto writer = std::make_shared<testing_support::OtherConnection>(
+                 DBUtil::sqliteFullPath, "BEGIN IMMEDIATE");
              return std::function<void()>([writer]() mutable { writer.reset(); });
          },
          "[buyButtonClickedCallback] the purchase cannot begin; nothing was bought"},

@@ -3,6 +3,7 @@
 // have the write lock, or the power lost at any point of it leave the file as it was.
 #include "tests/game/services/DBUtilTestSupport.h"
 #include "tests/game/services/PowerCutVfs.h"
+#include "tests/support/OtherConnection.h"
 
 #include <sqlite3.h>
 
@@ -33,24 +34,6 @@ bool buyTools() {
     DBUtil::updateData("update dot_info set eliminate_one_dot_prop='8'");
     return DBUtil::commitTransaction();
 }
-
-// Another connection to the file, as another copy of the game has; it goes with the object.
-class OtherConnection {
-public:
-    OtherConnection(const std::string& path, const char* sql) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    }
-    ~OtherConnection() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 } // namespace
 
@@ -86,7 +69,7 @@ TEST_F(DatabaseTest, ATransactionThatDoesNotCommitKeepsNothingAndTheGameWritesOn
     } cases[] = {
         {"another copy of the game reading past the wait",
          [&] {
-             auto reader = std::make_shared<OtherConnection>(
+             auto reader = std::make_shared<testing_support::OtherConnection>(
                  databasePath(), "BEGIN; select dot_count from dot_info");
              return std::function<void()>([reader]() mutable { reader.reset(); });
          },
@@ -135,7 +118,7 @@ TEST_F(DatabaseTest, ATransactionThatDoesNotCommitKeepsNothingAndTheGameWritesOn
 TEST_F(DatabaseTest, ABeginThatCannotHaveTheWriteLockChangesNothing) {
     DBUtil::openSqlite();
     {
-        OtherConnection writer(databasePath(), "BEGIN IMMEDIATE");
+        testing_support::OtherConnection writer(databasePath(), "BEGIN IMMEDIATE");
         log.clear();
         EXPECT_FALSE(DBUtil::beginTransaction());
         EXPECT_EQ(DBUtil::result, SQLITE_BUSY);

@@ -16,6 +16,7 @@
 #include "tests/game/screens/HighScoreStage.h"
 #include "tests/game/services/DBUtilTestSupport.h"
 #include "tests/game/services/ForkedChild.h"
+#include "tests/support/OtherConnection.h"
 
 #include <sqlite3.h>
 
@@ -242,21 +243,6 @@ enum class Back { Button, Key };
 
 class BadScoresFileAtStart : public ::testing::TestWithParam<BadScoresFile> {};
 
-// Another program in the middle of a commit, for the cases that ask for it.
-struct HeldLock {
-    explicit HeldLock(const std::string& path) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldLock() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-    sqlite3* db = nullptr;
-};
-
 } // namespace
 
 // The desktop's `--screen high-scores` over the bad file: the screen opens with what it can read
@@ -271,9 +257,10 @@ TEST_P(BadScoresFileAtStart, TheHighScoreScreenShowsWhatItCanAndLeavesTheFileAsI
         const std::string path = placeDamaged(bad.damage);
         if (std::string(bad.name) == "Missing")
             stage.harness.hostMethods().remove(HostMethodTable::kCopySqlite);
-        std::optional<HeldLock> lock;
+        // Another program in the middle of a commit, for the cases that ask for it.
+        std::optional<testing_support::OtherConnection> lock;
         if (std::string(bad.name) == "Locked")
-            lock.emplace(path);
+            lock.emplace(path, "BEGIN EXCLUSIVE");
         const std::string before = readBytes(path);
         engine::Director::instance().setWaitsForTextureLoads(true);
         stage.harness.run(SplashScene::scene(HandOverScreen::HighScores));

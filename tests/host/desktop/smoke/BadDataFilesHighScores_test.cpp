@@ -7,6 +7,7 @@
 #include "tests/host/desktop/smoke/Picture.h"
 #include "tests/host/desktop/smoke/ProgramRun.h"
 #include "tests/host/desktop/smoke/SmokeTest.h"
+#include "tests/support/OtherConnection.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -86,24 +87,6 @@ double likenessAt(const std::string& frame, const std::string& name, float x, fl
                           kSameColor);
 }
 
-// Another program in the middle of a commit for the whole run.
-class HeldLock {
-public:
-    explicit HeldLock(const std::string& path) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldLock() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 class BadDataFilesHighScores : public SmokeTest,
                                public ::testing::WithParamInterface<BadScoresFile> {};
 
@@ -124,9 +107,10 @@ TEST_P(BadDataFilesHighScores, TheScreenOpensSaysWhatIsWrongGoesBackAndKeepsTheF
         bad.damage(database);
     }
     const std::string before = readWholeFile(database);
-    std::optional<HeldLock> lock;
+    // Another program in the middle of a commit for the whole run.
+    std::optional<testing_support::OtherConnection> lock;
     if (bad.locked)
-        lock.emplace(database);
+        lock.emplace(database, "BEGIN EXCLUSIVE");
 
     // The screen is on from the first frame: a swipe to the arcade list, the global score
     // button, then back once the key is live, and the home menu flown in.
