@@ -11,6 +11,16 @@ namespace engine::backends {
 
 namespace {
 
+// A picture of the frame's size that the renderer draws into and then copies whole: in the frame's
+// own layout, copied without a blend.
+SDL_Texture* createFrameTarget(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target)
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    return target;
+}
+
 SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -99,14 +109,12 @@ SDL_Texture* SdlRenderer::frameCanvas() {
         return canvas_;
     if (canvas_)
         SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                designWidth_, designHeight_);
+    canvas_ = createFrameTarget(renderer_, designWidth_, designHeight_);
     if (!canvas_) {
         log("renderer: no %dx%d canvas (%s); pictures stretched one by one", designWidth_,
             designHeight_, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
     return canvas_;
 }
@@ -133,14 +141,10 @@ SDL_Texture* SdlRenderer::backdropTexture() {
         SDL_DestroyTexture(backdrop_);
     backdropWidth_ = drawWidth_;
     backdropHeight_ = drawHeight_;
-    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                  drawWidth_, drawHeight_);
-    if (!backdrop_) {
+    backdrop_ = createFrameTarget(renderer_, drawWidth_, drawHeight_);
+    if (!backdrop_)
         log("renderer: no %dx%d backdrop (%s); every draw drawn in every frame", drawWidth_,
             drawHeight_, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     return backdrop_;
 }
 
