@@ -109,11 +109,17 @@ async function main() {
     if (/TextureCache:/.test(message.text())) complaints.push(message.text());
   });
   try {
+    // The splash stays while its pictures load, a slice of them each browser frame: a fraction
+    // of a second here, so the page runs as on a slower phone until its picture is taken.
+    const devtools = await page.target().createCDPSession();
+    await devtools.send("Emulation.setCPUThrottlingRate", { rate: 6 });
     await openGame(page, url);
-    // The splash stays while its pictures load, a slice of them each browser frame.
     await page.waitForFunction(() => performance.getEntriesByName("splash-shown").length > 0,
       { timeout: 30000, polling: "raf" });
     await shoot(page, "splash");
+    if (await page.evaluate(() => performance.getEntriesByName("home-menu-shown").length > 0))
+      fail("the splash had handed over to the home menu before its picture was taken");
+    await devtools.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     await waitForHome(page);
     await shoot(page, "home_menu");
     await page.waitForFunction("window.gameState.worker === true", { timeout: 10000 });
