@@ -13,7 +13,9 @@
 // checkpoints, journal handling, locking, the processor taken by other programs) beside the
 // syncs' "sync_p50_us", "sync_p99_us" and "sync_max_us"; "truncate_max_us", the longest
 // emptying of the journal (a commit of the game's journal, which the file system may flush
-// like a sync), and "cpu_max_us", the longest write in the main thread's own processor time.
+// like a sync), "other_stall_max_us", the longest write less its syncs and that emptying (what
+// the write waits for beyond making itself durable), and "cpu_max_us", the longest write in the
+// main thread's own processor time.
 #include "Classes/services/DBUtil.h"
 #include "Classes/services/DatabaseFile.h"
 #include "tests/support/GameHarness.h"
@@ -153,6 +155,8 @@ void BM_UpdateData(benchmark::State& state, const char* journal) {
     stallMicros.reserve(std::size_t(state.max_iterations));
     std::vector<double> truncateMicros;
     truncateMicros.reserve(std::size_t(state.max_iterations));
+    std::vector<double> otherStallMicros;
+    otherStallMicros.reserve(std::size_t(state.max_iterations));
     std::vector<double> cpuMicros;
     cpuMicros.reserve(std::size_t(state.max_iterations));
     char sql[80];
@@ -171,6 +175,7 @@ void BM_UpdateData(benchmark::State& state, const char* journal) {
         syncMicros.push_back(synced);
         truncateMicros.push_back(truncated);
         stallMicros.push_back(total - synced);
+        otherStallMicros.push_back(total - synced - truncated);
         cpuMicros.push_back(threadCpuMicros() - cpuStart);
     }
     if (DBUtil::result != 0)
@@ -182,6 +187,7 @@ void BM_UpdateData(benchmark::State& state, const char* journal) {
     state.counters["stall_max_us"] = percentile(stallMicros, 1.0);
     state.counters["cpu_max_us"] = percentile(cpuMicros, 1.0);
     state.counters["truncate_max_us"] = percentile(truncateMicros, 1.0);
+    state.counters["other_stall_max_us"] = percentile(otherStallMicros, 1.0);
     state.counters["sync_p50_us"] = percentile(syncMicros, 0.50);
     state.counters["sync_p99_us"] = percentile(syncMicros, 0.99);
     state.counters["sync_max_us"] = percentile(syncMicros, 1.0);
