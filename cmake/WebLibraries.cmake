@@ -35,6 +35,9 @@ foreach(folder ${SDL_FOLDERS})
 endforeach()
 web_library(web_sdl2 ${SDL_SOURCES})
 target_include_directories(web_sdl2 PUBLIC "${WEB_SRC}/SDL2/include")
+# The game draws no video frames: without SDL's YUV formats its WebGL renderer compiles 6 shaders
+# as it opens instead of 17, each a round trip to the browser's GPU process before the first frame.
+target_compile_definitions(web_sdl2 PRIVATE SDL_HAVE_YUV=0)
 add_library(SDL2::SDL2 ALIAS web_sdl2)
 
 set(IMAGE_SRC "${WEB_SRC}/SDL2_image")

@@ -73,6 +73,9 @@ void WebShell::launch() {
     engine::backends::SdlWindow::Settings settings;
     settings.title = "Hue Chain";
     engine::backends::pageCanvasSize(settings.width, settings.height);
+    // SDL's 2-D renderer never tests depth: the canvas's WebGL context is asked for none, so the
+    // browser neither makes nor clears a depth buffer for it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = engine::backends::SdlWindow::open(settings);
     if (!window_) {
         web_page::say("This browser cannot draw the game (no WebGL).");
