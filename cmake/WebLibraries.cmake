@@ -46,6 +46,9 @@ web_library(web_sdl2_image ${IMAGE_SOURCES})
 target_include_directories(web_sdl2_image PUBLIC "${IMAGE_SRC}")
 target_compile_definitions(web_sdl2_image PRIVATE
     LOAD_PNG LOAD_JPG USE_STBIMAGE SDL_IMAGE_SAVE_PNG=0 SDL_IMAGE_SAVE_JPG=0)
+# The splash's picture and the 62 the home menu waits for decode on the page's one thread: at -O2
+# their decoder costs 2 KB more download and takes about 40 ms less before the splash is drawn.
+target_compile_options(web_sdl2_image PRIVATE -O2)
 target_link_libraries(web_sdl2_image PUBLIC web_sdl2)
 add_library(SDL2_image::SDL2_image ALIAS web_sdl2_image)
 
