@@ -10,8 +10,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hueSoundAllowed() {
     soundAllowed = true;
 }
 
-// The events that count as the player's own act for the browser's sound rule, seen before the
-// game's own handlers.
+// The player's touches, clicks and keys, seen before the game's own handlers. The context is
+// made as the finger comes down, so its making (a tenth of a second for a browser's first)
+// passes while the finger is on the glass; the lift, the act a browser counts for a touch, wakes
+// it.
 EM_JS(void, listenForFirstAct, (), {
     function wake() {
         var sdl = Module["SDL2"] || (Module["SDL2"] = {});
@@ -25,7 +27,7 @@ EM_JS(void, listenForFirstAct, (), {
         if (sdl.audioContext.state == "suspended")
             sdl.audioContext.resume();
     }
-    [ "touchend", "mousedown", "keydown", "pointerup" ].forEach(
+    [ "touchstart", "pointerdown", "touchend", "mousedown", "keydown", "pointerup" ].forEach(
         function(type) { window.addEventListener(type, wake, true); });
 });
 
