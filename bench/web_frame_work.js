@@ -37,6 +37,9 @@ async function main() {
       try {
         await openGame(page, `http://127.0.0.1:${port}/index.html?mode=classic`);
         await waitForBoard(page);
+        // The player's first act opens the page's sound, and its effects decode over the frames
+        // after it; a key the game ignores does it before the falls are timed.
+        await page.keyboard.press("Shift");
         await pause(1000);
         for (let reshuffle = 0; reshuffle < RESHUFFLES; ++reshuffle) {
           const before = await boardColours(page);

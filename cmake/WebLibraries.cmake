@@ -35,6 +35,9 @@ foreach(folder ${SDL_FOLDERS})
 endforeach()
 web_library(web_sdl2 ${SDL_SOURCES})
 target_include_directories(web_sdl2 PUBLIC "${WEB_SRC}/SDL2/include")
+# The game draws no video frames: without SDL's YUV formats its WebGL renderer compiles 6 shaders
+# as it opens instead of 17, each a round trip to the browser's GPU process before the first frame.
+target_compile_definitions(web_sdl2 PRIVATE SDL_HAVE_YUV=0)
 add_library(SDL2::SDL2 ALIAS web_sdl2)
 
 set(IMAGE_SRC "${WEB_SRC}/SDL2_image")
@@ -43,6 +46,9 @@ web_library(web_sdl2_image ${IMAGE_SOURCES})
 target_include_directories(web_sdl2_image PUBLIC "${IMAGE_SRC}")
 target_compile_definitions(web_sdl2_image PRIVATE
     LOAD_PNG LOAD_JPG USE_STBIMAGE SDL_IMAGE_SAVE_PNG=0 SDL_IMAGE_SAVE_JPG=0)
+# The splash's picture and the 62 the home menu waits for decode on the page's one thread: at -O2
+# their decoder costs 2 KB more download and takes about 40 ms less before the splash is drawn.
+target_compile_options(web_sdl2_image PRIVATE -O2)
 target_link_libraries(web_sdl2_image PUBLIC web_sdl2)
 add_library(SDL2_image::SDL2_image ALIAS web_sdl2_image)
 

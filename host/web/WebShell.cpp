@@ -3,11 +3,13 @@
 #include "Classes/app/GameServices.h"
 #include "Classes/app/SplashScene.h"
 #include "Classes/menus/HomeLayer.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/shared/SdlImageDecoder.h"
 #include "engine/backends/shared/TtfFontRasterizer.h"
 #include "engine/backends/web/BrowserBack.h"
+#include "engine/backends/web/BrowserSound.h"
 #include "engine/backends/web/PageSize.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -73,6 +75,9 @@ void WebShell::launch() {
     engine::backends::SdlWindow::Settings settings;
     settings.title = "Hue Chain";
     engine::backends::pageCanvasSize(settings.width, settings.height);
+    // SDL's 2-D renderer never tests depth: the canvas's WebGL context is asked for none, so the
+    // browser neither makes nor clears a depth buffer for it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = engine::backends::SdlWindow::open(settings);
     if (!window_) {
         web_page::say("This browser cannot draw the game (no WebGL).");
@@ -83,7 +88,10 @@ void WebShell::launch() {
     pacedImages_ = std::make_unique<engine::PacedImageDecoder>(*images_);
     fonts_ =
         std::make_unique<engine::backends::TtfFontRasterizer>(std::string(kResourcesDir) + "fonts");
-    audio_ = engine::backends::MixerAudioDevice::open();
+    // The sound device opens at the player's first touch, the first moment the browser lets
+    // it play; opening it here would hold up the start by the browser's first sound context.
+    audio_ = std::make_unique<engine::DeferredAudioDevice>();
+    engine::backends::browser_sound::listen();
     hostMethods_ = std::make_unique<WebHostMethods>(kStarterDatabase);
     engine::platform::install(
         {&window_->renderer(), pacedImages_.get(), fonts_.get(), audio_.get(), &host_});
@@ -94,7 +102,6 @@ void WebShell::launch() {
     input_.setWindowSize(width, height);
     window_->outputSize(width, height);
     engine::log("host: %d x %d canvas, %s renderer", width, height, window_->rendererName());
-    web_page::markShown("sound-opened");
     lifecycle_ = std::make_unique<AppLifecycle>(handOver_);
     lifecycle_->surfaceReady(width, height);
     web_page::markShown("game-launched");
@@ -109,6 +116,7 @@ void WebShell::browserFrame() {
 }
 
 void WebShell::turn() {
+    openSoundOnce();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
@@ -135,6 +143,19 @@ void WebShell::turn() {
         web_page::say("The game has ended; reload the page to play again.");
         engine::backends::browser_back::leave();
     }
+}
+
+// Before the touch that allowed the sound is handled, so the sound it makes is heard; the
+// effects preloaded until then are decoded one a browser frame after it.
+void WebShell::openSoundOnce() {
+    if (audio_->attached()) {
+        audio_->preloadNext();
+        return;
+    }
+    if (!engine::backends::browser_sound::allowed())
+        return;
+    audio_->attach(engine::backends::MixerAudioDevice::open());
+    web_page::markShown("sound-opened");
 }
 
 void WebShell::noteFrame(double startMs, double workMs) {

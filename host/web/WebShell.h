@@ -12,9 +12,7 @@
 #include <string>
 
 namespace engine {
-namespace platform {
-class AudioDevice;
-} // namespace platform
+class DeferredAudioDevice;
 namespace backends {
 class SdlImageDecoder;
 class SdlWindow;
@@ -57,6 +55,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void resized();
     void stop();
+    void openSoundOnce();
     void noteFrame(double startMs, double workMs);
 
     std::unique_ptr<engine::Runtime> runtime_ = std::make_unique<engine::Runtime>();
@@ -67,7 +66,7 @@ private:
     std::unique_ptr<engine::backends::SdlImageDecoder> images_;
     std::unique_ptr<engine::PacedImageDecoder> pacedImages_;
     std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
-    std::unique_ptr<engine::platform::AudioDevice> audio_;
+    std::unique_ptr<engine::DeferredAudioDevice> audio_;
     std::unique_ptr<WebHostMethods> hostMethods_;
     std::unique_ptr<AppLifecycle> lifecycle_;
     double lastTurn_ = 0;

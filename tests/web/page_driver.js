@@ -45,12 +45,17 @@ async function openBrowser(profile) {
   const browser = await puppeteer.launch({
     executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile, args,
   });
-  const page = await browser.newPage();
+  const page = await preparePage(await browser.newPage());
+  return { browser, page };
+}
+
+// A page in the phone's touch viewport, its console shown when asked for.
+async function preparePage(page) {
   page.on("console", (message) => {
     if (process.env.HUE_WEB_TEST_VERBOSE) console.log("page: " + message.text());
   });
   await page.setViewport({ width: WIDTH, height: HEIGHT, hasTouch: true, isMobile: true });
-  return { browser, page };
+  return page;
 }
 
 async function openGame(page, url) {
@@ -306,7 +311,7 @@ async function shoot(page, dir, name) {
 }
 
 module.exports = {
-  STARTER_DOTS, HOME_BUTTONS, BUTTON_X, cellX, cellY, onPage, fail, serve, openBrowser, openGame,
-  pause, tapDesign, waitForHome, waitForBoard, boardColours, alike, isDot, patchSize, findPair,
-  findChain, drag, savedDatabase, savedAfterChange, screenText, shoot,
+  STARTER_DOTS, HOME_BUTTONS, BUTTON_X, cellX, cellY, onPage, fail, serve, openBrowser, preparePage,
+  openGame, pause, tapDesign, waitForHome, waitForBoard, boardColours, alike, isDot, patchSize,
+  findPair, findChain, drag, savedDatabase, savedAfterChange, screenText, shoot,
 };

@@ -1,11 +1,11 @@
 // Plays the game's page as a phone player would: serves it on 127.0.0.1, opens it in the
 // system's headless Chromium in a 360 x 640 touch viewport, sees the splash and waits through it
-// for the home menu, taps Arcade, adds five moves with a move-add prop and plays the 35 chains by
-// touch, planning each a chain ahead so the round beats the starter table's best, reads the end
-// panel's score from the page's text for screen readers, checks the new balance and top-ten row
-// in the database the page saved to IndexedDB, reloads and finds them again, taps the home
-// menu's Leaderboard and finds that score in the page's best scores, then stops the server and
-// reloads: the game still starts, from the service worker's cache.
+// for the home menu, taps Arcade, adds five moves with a move-add prop and hears its click, plays
+// the 35 chains by touch, planning each a chain ahead so the round beats the starter table's
+// best, reads the end panel's score from the page's text for screen readers, checks the new
+// balance and top-ten row in the database the page saved to IndexedDB, reloads and finds them
+// again, taps the home menu's Leaderboard and finds that score in the page's best scores, then
+// stops the server and reloads: the game still starts, from the service worker's cache.
 //
 // Usage: node play_round.js PAGE_DIR SCREENSHOT_DIR
 "use strict";
@@ -51,7 +51,11 @@ async function rescue(page) {
 }
 
 async function playRound(page) {
+  // Arcade makes no sound; the move-add prop's click, the first sound after the first touch, is
+  // heard.
   await page.touchscreen.tap(MOVE_ADD.x, MOVE_ADD.y);
+  await page.waitForFunction("window.soundHeard", { timeout: 5000 })
+    .catch(() => fail("no sound was heard after the first touch"));
   await pause(400);
   let chains = 0;
   for (let look = 0; chains < MOVES && look < 200; ++look) {
@@ -92,6 +96,26 @@ async function bestScores(page) {
   return { text, classic: Number(found[1]), arcade: Number(found[2]) };
 }
 
+// Listens to what the page's sound device plays: SDL fills a script processor's output each
+// time the browser asks for more sound, and a sample that is not silent means a sound was heard.
+async function listenToSound(page) {
+  await page.evaluate(() => {
+    window.soundHeard = false;
+    const make = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = make.apply(this, args);
+      let fill = null;
+      node.onaudioprocess = (event) => {
+        if (fill) fill(event);
+        const samples = event.outputBuffer.getChannelData(0);
+        if (samples.some((sample) => sample !== 0)) window.soundHeard = true;
+      };
+      Object.defineProperty(node, "onaudioprocess", { set: (handler) => { fill = handler; } });
+      return node;
+    };
+  });
+}
+
 async function openArcade(page) {
   await tapDesign(page, BUTTON_X, HOME_BUTTONS.arcade);
   await waitForBoard(page);
@@ -127,6 +151,10 @@ async function main() {
     await page.waitForFunction("window.gameState.saves >= 1", { timeout: 10000 });
     const first = await savedDatabase(page);
     if (first.balance !== STARTER_DOTS) fail(`the first visit saved a balance of ${first.balance}`);
+    // No sound can start before the first touch, and the start opens none.
+    if (await page.evaluate(() => Boolean(window.Module.SDL2 && Module.SDL2.audioContext)))
+      fail("the page made a sound context before the first touch");
+    await listenToSound(page);
     await openArcade(page);
     await playRound(page);
     await pause(2500);
