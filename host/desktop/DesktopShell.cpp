@@ -177,9 +177,6 @@ bool DesktopShell::start() {
     images_ = std::make_unique<engine::backends::SdlImageDecoder>(
         window_ ? window_->opaquePixelFormat()
                 : engine::backends::OffscreenRenderer::kOpaquePixelFormat);
-    // The splash asks for its 77 pictures at once: waiting threads take them as they are asked
-    // for, where threads started by the first would hold them up while they start.
-    images_->startWorkers();
     audio_ = engine::backends::MixerAudioDevice::open();
     DesktopHostMethods::Settings settings;
     settings.dataDir = paths_.dataDir;

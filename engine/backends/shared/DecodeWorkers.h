@@ -15,9 +15,8 @@
 namespace engine::backends {
 
 // Files decoded on worker threads of their own, in the order asked. The threads start with the
-// first decode asked for, or earlier with `start`, so a process that never asks stays
-// single-threaded (and may fork safely); with none asked for (the browser), or when none can
-// start, a file is decoded at once.
+// first decode asked for, so a process that never asks stays single-threaded (and may fork
+// safely); with none asked for (the browser), or when none can start, a file is decoded at once.
 template <class Result> class DecodeWorkers {
 public:
     using Decode = std::function<Result(const std::string& path)>;
@@ -59,8 +58,12 @@ public:
         return result;
     }
 
-    // Starts the threads now rather than with the first decode, so that they are waiting when
-    // the first files are asked for; does nothing once they have started.
+private:
+    struct Job {
+        std::string path;
+        std::promise<Result> result;
+    };
+
     void start() {
         if (started_)
             return;
@@ -73,12 +76,6 @@ public:
                 noThread_(error.what());
         }
     }
-
-private:
-    struct Job {
-        std::string path;
-        std::promise<Result> result;
-    };
 
     void work() {
         for (;;) {

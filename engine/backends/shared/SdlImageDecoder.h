@@ -10,10 +10,9 @@ namespace engine::backends {
 // owned by this object; nothing else in the engine sees a thread.
 class SdlImageDecoder : public platform::ImageDecoder {
 public:
-    // Runs background decodes on `workers` threads, started with the first of them (or by
-    // `startWorkers`), so that a process that never asks for one stays single-threaded (and may
-    // fork safely); with none (the browser), or when none can start, decodeAsync decodes at
-    // once.
+    // Runs background decodes on `workers` threads, started with the first of them, so that a
+    // process that never asks for one stays single-threaded (and may fork safely); with none
+    // (the browser), or when none can start, decodeAsync decodes at once.
     // Fully opaque pictures come out in `opaqueFormat`, the others in RGBA.
     explicit SdlImageDecoder(platform::PixelFormat opaqueFormat = platform::PixelFormat::Rgba32,
                              unsigned workers = decodeWorkerCount());
@@ -27,9 +26,6 @@ public:
     std::optional<platform::Image> decode(const std::string& path) override;
     // The same, on a worker thread; the future is ready once the decode has finished.
     std::future<std::optional<platform::Image>> decodeAsync(const std::string& path) override;
-    // Starts the worker threads before the first background decode is asked for, so that
-    // they take it at once.
-    void startWorkers() { workers_.start(); }
 
 private:
     platform::PixelFormat opaqueFormat_;

@@ -50,19 +50,6 @@ TEST(SdlImageDecoder, StartsItsThreadsWithTheFirstBackgroundDecode) {
     EXPECT_EQ(threadsOfThisProcess(), before + 2);
 }
 
-// The desktop starts them ahead of the splash's requests; they are the ones its decodes run on.
-TEST(SdlImageDecoder, ThreadsStartedAheadTakeTheBackgroundDecodes) {
-    testing_support::TempDir dir;
-    ASSERT_TRUE(testing_support::writePng(dir.file("a.png"), 2, 2, Color4B{1, 2, 3, 255}));
-    const long before = threadsOfThisProcess();
-    SdlImageDecoder decoder(engine::platform::PixelFormat::Rgba32, 2);
-    decoder.startWorkers();
-    decoder.startWorkers();
-    EXPECT_EQ(threadsOfThisProcess(), before + 2);
-    EXPECT_TRUE(decoder.decodeAsync(dir.file("a.png")).get());
-    EXPECT_EQ(threadsOfThisProcess(), before + 2);
-}
-
 TEST(SdlImageDecoder, DecodesRgbaBytesRowsFromTheTopAtOnceAndInTheBackground) {
     testing_support::TempDir dir;
     ASSERT_TRUE(testing_support::writePng(dir.file("q.png"), 2, 2, kQuadrants));
