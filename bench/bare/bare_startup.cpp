@@ -93,10 +93,15 @@ bool isEveryPixelOpaque(SDL_Surface* rgba) {
 // runs on a worker.
 SDL_Surface* decode(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32)
-        return loaded;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    if (!loaded)
+        return nullptr;
+    // A PNG with an alpha channel decodes as RGBA already; opaque, it is brought to the frame's
+    // format all the same, as the play screen's background is.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba || !isEveryPixelOpaque(rgba))
         return rgba;
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB888, 0);
