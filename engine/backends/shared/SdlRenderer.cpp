@@ -21,6 +21,10 @@ SDL_Texture* createFrameTarget(SDL_Renderer* renderer, int width, int height) {
     return target;
 }
 
+// A frame of up to this many pixels (4 MB) stays in the processor's cache from the copy of its
+// backdrop to the blends over it; 640 x 960 does, 1080 x 1920 does not.
+constexpr long kFramePixelsKeptInCache = 1L << 20;
+
 SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -40,8 +44,9 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.second.texture);
     if (canvas_)
         SDL_DestroyTexture(canvas_);
-    if (backdrop_)
-        SDL_DestroyTexture(backdrop_);
+    for (const Backdrop& backdrop : backdrops_)
+        if (backdrop.texture)
+            SDL_DestroyTexture(backdrop.texture);
 }
 
 platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
@@ -130,22 +135,46 @@ void SdlRenderer::beginFrame(Color4B clear) {
     queued_.clear();
 }
 
-SDL_Texture* SdlRenderer::backdropTexture() {
-    if (!software_)
-        return nullptr;
+void SdlRenderer::fitBackdrops() {
     if (backdropWidth_ == drawWidth_ && backdropHeight_ == drawHeight_)
-        return backdrop_;
-    // Its pixels were composed at another size, or never.
+        return;
     still_.forget();
-    if (backdrop_)
-        SDL_DestroyTexture(backdrop_);
+    for (Backdrop& backdrop : backdrops_) {
+        if (backdrop.texture)
+            SDL_DestroyTexture(backdrop.texture);
+        backdrop = {};
+    }
     backdropWidth_ = drawWidth_;
     backdropHeight_ = drawHeight_;
-    backdrop_ = createFrameTarget(renderer_, drawWidth_, drawHeight_);
-    if (!backdrop_)
-        log("renderer: no %dx%d backdrop (%s); every draw drawn in every frame", drawWidth_,
+}
+
+SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
+    Backdrop& backdrop = backdrops_[index];
+    if (backdrop.texture || backdrop.refused)
+        return backdrop.texture;
+    backdrop.texture = createFrameTarget(renderer_, drawWidth_, drawHeight_);
+    backdrop.refused = !backdrop.texture;
+    if (backdrop.refused)
+        log("renderer: no %dx%d backdrop (%s); its draws drawn in every frame", drawWidth_,
             drawHeight_, SDL_GetError());
-    return backdrop_;
+    return backdrop.texture;
+}
+
+void SdlRenderer::copyBackdrop(SDL_Texture* backdrop) {
+    // SDL copies a picture whose rows all start on 16 bytes with streaming stores, which leave
+    // what they write out of the processor's cache: right for a frame too large to stay in it,
+    // but a smaller frame's pixels are then fetched back from memory by every blend that follows.
+    // Its first column copied on its own moves the rest off that alignment, and SDL copies it
+    // with ordinary stores; the same pixels either way.
+    const bool keptInCache = long(drawWidth_) * drawHeight_ <= kFramePixelsKeptInCache;
+    if (!keptInCache || drawWidth_ < 2) {
+        SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
+        return;
+    }
+    const SDL_Rect firstColumn{0, 0, 1, drawHeight_};
+    const SDL_Rect rest{1, 0, drawWidth_ - 1, drawHeight_};
+    SDL_RenderCopy(renderer_, backdrop, &firstColumn, &firstColumn);
+    SDL_RenderCopy(renderer_, backdrop, &rest, &rest);
 }
 
 void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked) {
@@ -159,9 +188,16 @@ void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked)
 }
 
 void SdlRenderer::drawFrame() {
-    SDL_Texture* backdrop = backdropTexture();
-    const StillBackdrop::Plan plan =
-        backdrop ? still_.plan(queued_, clear_, drawWidth_, drawHeight_) : StillBackdrop::Plan{};
+    StillBackdrop::Plan plan;
+    if (software_) {
+        fitBackdrops();
+        plan = still_.plan(queued_, clear_, drawWidth_, drawHeight_);
+    }
+    SDL_Texture* backdrop = plan.used ? backdropTexture(plan.backdrop) : nullptr;
+    if (plan.used && !backdrop) {
+        still_.forget();
+        plan = {};
+    }
     if (plan.used && plan.recompose) {
         SDL_SetRenderTarget(renderer_, backdrop);
         drawQueued(plan.fromBackdrop, true);
@@ -175,7 +211,7 @@ void SdlRenderer::drawFrame() {
         // The backdrop is opaque and covers the whole drawing area: the frame owes no clear.
         clearPending_ = true;
         clearUnlessCovered(true);
-        SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
+        copyBackdrop(backdrop);
     }
     drawQueued(plan.fromBackdrop, false);
     clearUnlessCovered(false);

@@ -61,9 +61,13 @@ private:
 
     // The canvas when this frame is drawn into one, else null (drawn straight to the output).
     SDL_Texture* frameCanvas();
-    // The backdrop at the drawing area's size, or null where it does not pay (a hardware
-    // renderer) or cannot be made.
-    SDL_Texture* backdropTexture();
+    // Drops the backdrops made at another size than the drawing area's: their pixels belong to it.
+    void fitBackdrops();
+    // The plan's backdrop at the drawing area's size, made when first needed; null when it
+    // cannot be made.
+    SDL_Texture* backdropTexture(std::size_t backdrop);
+    // Copies the backdrop over the whole drawing area.
+    void copyBackdrop(SDL_Texture* backdrop);
     // Draws the queued draws that `fromBackdrop` marks as `marked`, in their order.
     void drawQueued(const std::vector<bool>& fromBackdrop, bool marked);
     // The frame's draws straight, or the backdrop copied and the rest over it.
@@ -95,8 +99,13 @@ private:
     platform::TextureId nextId_ = 1;
     std::unordered_map<platform::TextureId, Entry> textures_;
     std::vector<QueuedDraw> queued_;
-    SDL_Texture* backdrop_ = nullptr;
-    // The size the backdrop was last made at (or refused at): its pixels belong to that size.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        // SDL could not make it at this size (logged once).
+        bool refused = false;
+    };
+    Backdrop backdrops_[StillBackdrop::kBackdrops];
+    // The size the backdrops belong to.
     int backdropWidth_ = 0;
     int backdropHeight_ = 0;
     StillBackdrop still_;
