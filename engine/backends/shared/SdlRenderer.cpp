@@ -31,7 +31,8 @@ SDL_Color sdlColor(Color4B c) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool outputKeepsPixels)
+    : renderer_(renderer), outputKeepsPixels_(outputKeepsPixels) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -160,21 +161,51 @@ SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
     return backdrop.texture;
 }
 
-void SdlRenderer::copyBackdrop(SDL_Texture* backdrop) {
-    // SDL copies a picture whose rows all start on 16 bytes with streaming stores, which leave
-    // what they write out of the processor's cache: right for a frame too large to stay in it,
-    // but a smaller frame's pixels are then fetched back from memory by every blend that follows.
-    // Its first column copied on its own moves the rest off that alignment, and SDL copies it
-    // with ordinary stores; the same pixels either way.
-    const bool keptInCache = long(drawWidth_) * drawHeight_ <= kFramePixelsKeptInCache;
-    if (!keptInCache || drawWidth_ < 2) {
-        SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
+void SdlRenderer::restoreBackdrop(SDL_Texture* backdrop, bool recomposed) {
+    SDL_Texture* target = drawingOnCanvas_ ? canvas_ : nullptr;
+    const bool kept = target || outputKeepsPixels_;
+    const bool same = shown_.backdrop && shown_.from == backdrop && shown_.target == target &&
+                      shown_.width == drawWidth_ && shown_.height == drawHeight_;
+    if (recomposed || !kept || !same) {
+        copyBackdrop(backdrop, {0, 0, drawWidth_, drawHeight_});
         return;
     }
-    const SDL_Rect firstColumn{0, 0, 1, drawHeight_};
-    const SDL_Rect rest{1, 0, drawWidth_ - 1, drawHeight_};
+    for (const SDL_Rect& area : shown_.drawnOver)
+        copyBackdrop(backdrop, area);
+}
+
+void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
+    // SDL copies a picture whose rows all start on 16 bytes with streaming stores, which leave
+    // what they write out of the processor's cache: right for a whole frame too large to stay in
+    // it, but a smaller one is then fetched back from memory by every blend that follows. A
+    // first column copied on its own moves the rest off that alignment, and SDL copies it with
+    // ordinary stores; the same pixels either way.
+    const bool keptInCache = long(area.w) * area.h <= kFramePixelsKeptInCache;
+    if (!keptInCache || area.x % 4 != 0 || area.w < 2) {
+        SDL_RenderCopy(renderer_, backdrop, &area, &area);
+        return;
+    }
+    const SDL_Rect firstColumn{area.x, area.y, 1, area.h};
+    const SDL_Rect rest{area.x + 1, area.y, area.w - 1, area.h};
     SDL_RenderCopy(renderer_, backdrop, &firstColumn, &firstColumn);
     SDL_RenderCopy(renderer_, backdrop, &rest, &rest);
+}
+
+void SdlRenderer::noteShown(const StillBackdrop::Plan& plan, SDL_Texture* backdrop) {
+    shown_.backdrop = plan.used;
+    shown_.from = backdrop;
+    shown_.target = drawingOnCanvas_ ? canvas_ : nullptr;
+    shown_.width = drawWidth_;
+    shown_.height = drawHeight_;
+    shown_.drawnOver.clear();
+    if (!plan.used)
+        return;
+    const SDL_Rect drawingArea{0, 0, drawWidth_, drawHeight_};
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        SDL_Rect area;
+        if (!plan.fromBackdrop[i] && SDL_IntersectRect(&queued_[i].bounds, &drawingArea, &area))
+            shown_.drawnOver.push_back(area);
+    }
 }
 
 void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked) {
@@ -211,10 +242,11 @@ void SdlRenderer::drawFrame() {
         // The backdrop is opaque and covers the whole drawing area: the frame owes no clear.
         clearPending_ = true;
         clearUnlessCovered(true);
-        copyBackdrop(backdrop);
+        restoreBackdrop(backdrop, plan.recompose);
     }
     drawQueued(plan.fromBackdrop, false);
     clearUnlessCovered(false);
+    noteShown(plan, backdrop);
 }
 
 void SdlRenderer::endFrame() {

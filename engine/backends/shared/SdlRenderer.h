@@ -21,7 +21,9 @@ namespace engine::backends {
 // so that a frame in which only the dots move blends only the dots again.
 class SdlRenderer : public platform::Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `outputKeepsPixels`: what is drawn on the output stays there until drawn over (a surface
+    // of the owner's own, not a window's buffers that the system may swap or lose).
+    explicit SdlRenderer(SDL_Renderer* renderer, bool outputKeepsPixels = false);
     // Destroys the textures still alive; the SDL_Renderer itself stays with its owner.
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -66,8 +68,13 @@ private:
     // The plan's backdrop at the drawing area's size, made when first needed; null when it
     // cannot be made.
     SDL_Texture* backdropTexture(std::size_t backdrop);
-    // Copies the backdrop over the whole drawing area.
-    void copyBackdrop(SDL_Texture* backdrop);
+    // Brings the drawing area back to the backdrop's pixels: where the last frame drew over the
+    // same backdrop on the same target, else all of it.
+    void restoreBackdrop(SDL_Texture* backdrop, bool recomposed);
+    // Copies the backdrop's pixels in `area` to the same place.
+    void copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area);
+    // Remembers which backdrop the drawing area shows now and where this frame drew over it.
+    void noteShown(const StillBackdrop::Plan& plan, SDL_Texture* backdrop);
     // Draws the queued draws that `fromBackdrop` marks as `marked`, in their order.
     void drawQueued(const std::vector<bool>& fromBackdrop, bool marked);
     // The frame's draws straight, or the backdrop copied and the rest over it.
@@ -109,6 +116,18 @@ private:
     int backdropWidth_ = 0;
     int backdropHeight_ = 0;
     StillBackdrop still_;
+    bool outputKeepsPixels_ = false;
+    // What the drawing area holds since the last frame: the backdrop's pixels, copied onto that
+    // target at that size, but where that frame's own draws went.
+    struct Shown {
+        bool backdrop = false;
+        SDL_Texture* from = nullptr;
+        SDL_Texture* target = nullptr;
+        int width = 0;
+        int height = 0;
+        std::vector<SDL_Rect> drawnOver;
+    };
+    Shown shown_;
     std::size_t drawsFromBackdrop_ = 0;
 };
 
