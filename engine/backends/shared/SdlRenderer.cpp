@@ -175,11 +175,11 @@ void SdlRenderer::restoreBackdrop(SDL_Texture* backdrop, bool recomposed) {
 }
 
 void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
-    // SDL copies a picture whose rows all start on 16 bytes with streaming stores, which leave
-    // what they write out of the processor's cache: right for a whole frame too large to stay in
-    // it, but a smaller one is then fetched back from memory by every blend that follows. A
-    // first column copied on its own moves the rest off that alignment, and SDL copies it with
-    // ordinary stores; the same pixels either way.
+    // SDL copies rows that all start on 16 bytes with streaming stores, which leave what they
+    // write out of the processor's cache: right for a whole frame too large to stay in it, but a
+    // smaller one is then fetched back from memory by every blend that follows. A first column
+    // copied on its own moves the rest off that alignment, and SDL copies it with ordinary
+    // stores; the same pixels either way.
     const bool keptInCache = long(area.w) * area.h <= kFramePixelsKeptInCache;
     if (!keptInCache || area.x % 4 != 0 || area.w < 2) {
         SDL_RenderCopy(renderer_, backdrop, &area, &area);
