@@ -147,6 +147,10 @@ void SdlRenderer::fitBackdrops() {
     }
     backdropWidth_ = drawWidth_;
     backdropHeight_ = drawHeight_;
+    // Both made at once, in the first frame at this size: making a frame-sized picture costs as
+    // much as drawing a frame, better not paid again in the middle of play.
+    for (std::size_t backdrop = 0; backdrop < StillBackdrop::kBackdrops; ++backdrop)
+        backdropTexture(backdrop);
 }
 
 SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
@@ -161,17 +165,27 @@ SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
     return backdrop.texture;
 }
 
-void SdlRenderer::restoreBackdrop(SDL_Texture* backdrop, bool recomposed) {
+void SdlRenderer::restoreBackdrop(const StillBackdrop::Plan& plan, SDL_Texture* backdrop) {
     SDL_Texture* target = drawingOnCanvas_ ? canvas_ : nullptr;
     const bool kept = target || outputKeepsPixels_;
-    const bool same = shown_.backdrop && shown_.from == backdrop && shown_.target == target &&
-                      shown_.width == drawWidth_ && shown_.height == drawHeight_;
-    if (recomposed || !kept || !same) {
+    const bool same = shown_.backdrop && shown_.target == target && shown_.width == drawWidth_ &&
+                      shown_.height == drawHeight_;
+    std::vector<SDL_Rect>& areas = shown_.drawnOver;
+    // A backdrop composed anew differs from what it held anywhere, but from the other one only
+    // where their draws differ.
+    const bool known = shown_.from == plan.backdrop
+                           ? !plan.recompose
+                           : still_.differences(shown_.from, plan.backdrop, areas);
+    if (!kept || !same || !known) {
         copyBackdrop(backdrop, {0, 0, drawWidth_, drawHeight_});
         return;
     }
-    for (const SDL_Rect& area : shown_.drawnOver)
-        copyBackdrop(backdrop, area);
+    const SDL_Rect drawingArea{0, 0, drawWidth_, drawHeight_};
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&area, &drawingArea, &inside))
+            copyBackdrop(backdrop, inside);
+    }
 }
 
 void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
@@ -191,21 +205,18 @@ void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
     SDL_RenderCopy(renderer_, backdrop, &rest, &rest);
 }
 
-void SdlRenderer::noteShown(const StillBackdrop::Plan& plan, SDL_Texture* backdrop) {
+void SdlRenderer::noteShown(const StillBackdrop::Plan& plan) {
     shown_.backdrop = plan.used;
-    shown_.from = backdrop;
+    shown_.from = plan.backdrop;
     shown_.target = drawingOnCanvas_ ? canvas_ : nullptr;
     shown_.width = drawWidth_;
     shown_.height = drawHeight_;
     shown_.drawnOver.clear();
     if (!plan.used)
         return;
-    const SDL_Rect drawingArea{0, 0, drawWidth_, drawHeight_};
-    for (std::size_t i = 0; i < queued_.size(); ++i) {
-        SDL_Rect area;
-        if (!plan.fromBackdrop[i] && SDL_IntersectRect(&queued_[i].bounds, &drawingArea, &area))
-            shown_.drawnOver.push_back(area);
-    }
+    for (std::size_t i = 0; i < queued_.size(); ++i)
+        if (!plan.fromBackdrop[i])
+            shown_.drawnOver.push_back(queued_[i].bounds);
 }
 
 void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked) {
@@ -242,11 +253,11 @@ void SdlRenderer::drawFrame() {
         // The backdrop is opaque and covers the whole drawing area: the frame owes no clear.
         clearPending_ = true;
         clearUnlessCovered(true);
-        restoreBackdrop(backdrop, plan.recompose);
+        restoreBackdrop(plan, backdrop);
     }
     drawQueued(plan.fromBackdrop, false);
     clearUnlessCovered(false);
-    noteShown(plan, backdrop);
+    noteShown(plan);
 }
 
 void SdlRenderer::endFrame() {

@@ -68,13 +68,13 @@ private:
     // The plan's backdrop at the drawing area's size, made when first needed; null when it
     // cannot be made.
     SDL_Texture* backdropTexture(std::size_t backdrop);
-    // Brings the drawing area back to the backdrop's pixels: where the last frame drew over the
-    // same backdrop on the same target, else all of it.
-    void restoreBackdrop(SDL_Texture* backdrop, bool recomposed);
+    // Brings the drawing area back to the plan's backdrop: where the last frame drew over a
+    // backdrop on the same target and where that one differs from this one, else all of it.
+    void restoreBackdrop(const StillBackdrop::Plan& plan, SDL_Texture* backdrop);
     // Copies the backdrop's pixels in `area` to the same place.
     void copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area);
     // Remembers which backdrop the drawing area shows now and where this frame drew over it.
-    void noteShown(const StillBackdrop::Plan& plan, SDL_Texture* backdrop);
+    void noteShown(const StillBackdrop::Plan& plan);
     // Draws the queued draws that `fromBackdrop` marks as `marked`, in their order.
     void drawQueued(const std::vector<bool>& fromBackdrop, bool marked);
     // The frame's draws straight, or the backdrop copied and the rest over it.
@@ -121,7 +121,7 @@ private:
     // target at that size, but where that frame's own draws went.
     struct Shown {
         bool backdrop = false;
-        SDL_Texture* from = nullptr;
+        std::size_t from = 0;
         SDL_Texture* target = nullptr;
         int width = 0;
         int height = 0;

@@ -83,6 +83,33 @@ StillBackdrop::Plan StillBackdrop::plan(const std::vector<QueuedDraw>& frame, Co
     return fresh;
 }
 
+bool StillBackdrop::differences(std::size_t a, std::size_t b, std::vector<SDL_Rect>& areas) const {
+    const Composed& first = composed_[a];
+    const Composed& second = composed_[b];
+    const bool sameArea =
+        first.clear == second.clear && first.width == second.width && first.height == second.height;
+    if (first.draws.empty() || second.draws.empty() || !sameArea)
+        return false;
+    // The draws both hold in the same order compose the same pixels wherever no other draw
+    // touches.
+    std::size_t next = 0;
+    for (const QueuedDraw& draw : first.draws) {
+        std::size_t found = next;
+        while (found < second.draws.size() && !draw.showsSameAs(second.draws[found]))
+            ++found;
+        if (found == second.draws.size()) {
+            areas.push_back(draw.bounds);
+            continue;
+        }
+        for (; next < found; ++next)
+            areas.push_back(second.draws[next].bounds);
+        next = found + 1;
+    }
+    for (; next < second.draws.size(); ++next)
+        areas.push_back(second.draws[next].bounds);
+    return true;
+}
+
 void StillBackdrop::forget() {
     for (Composed& composed : composed_)
         composed.draws.clear();

@@ -38,6 +38,10 @@ public:
     // The plan for a frame of the given draws; remembers them as the frame before the next one,
     // and, when the plan recomposes, as the draws its backdrop holds.
     Plan plan(const std::vector<QueuedDraw>& frame, Color4B clear, int width, int height);
+    // Adds to `areas` where the pixels of backdrops `a` and `b` can differ: the bounds of the
+    // draws that only one of them holds. False when one holds nothing known or their area
+    // differs.
+    bool differences(std::size_t a, std::size_t b, std::vector<SDL_Rect>& areas) const;
     // The backdrops' pixels are gone (the textures holding them were made anew, or not at all).
     void forget();
     // The texture's pixels show differently from now on (its filtering changed): a backdrop
