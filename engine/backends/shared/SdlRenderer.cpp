@@ -25,6 +25,34 @@ SDL_Texture* createFrameTarget(SDL_Renderer* renderer, int width, int height) {
 // backdrop to the blends over it; 640 x 960 does, 1080 x 1920 does not.
 constexpr long kFramePixelsKeptInCache = 1L << 20;
 
+// A copy through SDL costs about as much in the call as in this many of its pixels.
+constexpr long kPixelsWorthACopy = 1024;
+
+long pixels(const SDL_Rect& area) {
+    return long(area.w) * area.h;
+}
+
+// The areas, those near each other joined into one that holds both where that copies fewer
+// pixels more than a call costs: at a small frame the dots of a row are copied in one.
+std::vector<SDL_Rect> joinNearby(const std::vector<SDL_Rect>& areas) {
+    std::vector<SDL_Rect> joined;
+    for (const SDL_Rect& area : areas) {
+        bool near = false;
+        for (SDL_Rect& into : joined) {
+            SDL_Rect both;
+            SDL_UnionRect(&into, &area, &both);
+            near = pixels(both) - pixels(into) - pixels(area) <= kPixelsWorthACopy;
+            if (near) {
+                into = both;
+                break;
+            }
+        }
+        if (!near)
+            joined.push_back(area);
+    }
+    return joined;
+}
+
 SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -180,12 +208,17 @@ void SdlRenderer::restoreBackdrop(const StillBackdrop::Plan& plan, SDL_Texture* 
         copyBackdrop(backdrop, {0, 0, drawWidth_, drawHeight_});
         return;
     }
+    // Copying back more than was drawn over is harmless: the backdrop's pixels are right
+    // anywhere before this frame's draws.
     const SDL_Rect drawingArea{0, 0, drawWidth_, drawHeight_};
+    std::vector<SDL_Rect> inside;
     for (const SDL_Rect& area : areas) {
-        SDL_Rect inside;
-        if (SDL_IntersectRect(&area, &drawingArea, &inside))
-            copyBackdrop(backdrop, inside);
+        SDL_Rect clipped;
+        if (SDL_IntersectRect(&area, &drawingArea, &clipped))
+            inside.push_back(clipped);
     }
+    for (const SDL_Rect& area : joinNearby(inside))
+        copyBackdrop(backdrop, area);
 }
 
 void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
