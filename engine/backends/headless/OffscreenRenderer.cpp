@@ -18,7 +18,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         software_ = SDL_CreateSoftwareRenderer(surface_);
     if (!surface_ || !software_)
         log("offscreen renderer: cannot start (%s)", SDL_GetError());
-    renderer_ = std::make_unique<SdlRenderer>(software_);
+    renderer_ = std::make_unique<SdlRenderer>(software_, true);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -21,13 +21,46 @@ SDL_Texture* createFrameTarget(SDL_Renderer* renderer, int width, int height) {
     return target;
 }
 
+// A frame of up to this many pixels (4 MB) stays in the processor's cache from the copy of its
+// backdrop to the blends over it; 640 x 960 does, 1080 x 1920 does not.
+constexpr long kFramePixelsKeptInCache = 1L << 20;
+
+// A copy through SDL costs about as much in the call as in this many of its pixels.
+constexpr long kPixelsWorthACopy = 1024;
+
+long pixels(const SDL_Rect& area) {
+    return long(area.w) * area.h;
+}
+
+// The areas, those near each other joined into one that holds both where that copies fewer
+// pixels more than a call costs: at a small frame the dots of a row are copied in one.
+std::vector<SDL_Rect> joinNearby(const std::vector<SDL_Rect>& areas) {
+    std::vector<SDL_Rect> joined;
+    for (const SDL_Rect& area : areas) {
+        bool near = false;
+        for (SDL_Rect& into : joined) {
+            SDL_Rect both;
+            SDL_UnionRect(&into, &area, &both);
+            near = pixels(both) - pixels(into) - pixels(area) <= kPixelsWorthACopy;
+            if (near) {
+                into = both;
+                break;
+            }
+        }
+        if (!near)
+            joined.push_back(area);
+    }
+    return joined;
+}
+
 SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool outputKeepsPixels)
+    : renderer_(renderer), outputKeepsPixels_(outputKeepsPixels) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -40,8 +73,9 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.second.texture);
     if (canvas_)
         SDL_DestroyTexture(canvas_);
-    if (backdrop_)
-        SDL_DestroyTexture(backdrop_);
+    for (const Backdrop& backdrop : backdrops_)
+        if (backdrop.texture)
+            SDL_DestroyTexture(backdrop.texture);
 }
 
 platform::TextureId SdlRenderer::createTexture(const platform::Image& image) {
@@ -130,22 +164,92 @@ void SdlRenderer::beginFrame(Color4B clear) {
     queued_.clear();
 }
 
-SDL_Texture* SdlRenderer::backdropTexture() {
-    if (!software_)
-        return nullptr;
+void SdlRenderer::fitBackdrops() {
     if (backdropWidth_ == drawWidth_ && backdropHeight_ == drawHeight_)
-        return backdrop_;
-    // Its pixels were composed at another size, or never.
+        return;
     still_.forget();
-    if (backdrop_)
-        SDL_DestroyTexture(backdrop_);
+    for (Backdrop& backdrop : backdrops_) {
+        if (backdrop.texture)
+            SDL_DestroyTexture(backdrop.texture);
+        backdrop = {};
+    }
     backdropWidth_ = drawWidth_;
     backdropHeight_ = drawHeight_;
-    backdrop_ = createFrameTarget(renderer_, drawWidth_, drawHeight_);
-    if (!backdrop_)
-        log("renderer: no %dx%d backdrop (%s); every draw drawn in every frame", drawWidth_,
+    // Both made at once, in the first frame at this size: making a frame-sized picture costs as
+    // much as drawing a frame, better not paid again in the middle of play.
+    for (std::size_t backdrop = 0; backdrop < StillBackdrop::kBackdrops; ++backdrop)
+        backdropTexture(backdrop);
+}
+
+SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
+    Backdrop& backdrop = backdrops_[index];
+    if (backdrop.texture || backdrop.refused)
+        return backdrop.texture;
+    backdrop.texture = createFrameTarget(renderer_, drawWidth_, drawHeight_);
+    backdrop.refused = !backdrop.texture;
+    if (backdrop.refused)
+        log("renderer: no %dx%d backdrop (%s); its draws drawn in every frame", drawWidth_,
             drawHeight_, SDL_GetError());
-    return backdrop_;
+    return backdrop.texture;
+}
+
+void SdlRenderer::restoreBackdrop(const StillBackdrop::Plan& plan, SDL_Texture* backdrop) {
+    SDL_Texture* target = drawingOnCanvas_ ? canvas_ : nullptr;
+    const bool kept = target || outputKeepsPixels_;
+    const bool same = shown_.backdrop && shown_.target == target && shown_.width == drawWidth_ &&
+                      shown_.height == drawHeight_;
+    std::vector<SDL_Rect>& areas = shown_.drawnOver;
+    // A backdrop composed anew differs from what it held anywhere, but from the other one only
+    // where their draws differ.
+    const bool known = shown_.from == plan.backdrop
+                           ? !plan.recompose
+                           : still_.differences(shown_.from, plan.backdrop, areas);
+    if (!kept || !same || !known) {
+        copyBackdrop(backdrop, {0, 0, drawWidth_, drawHeight_});
+        return;
+    }
+    // Copying back more than was drawn over is harmless: the backdrop's pixels are right
+    // anywhere before this frame's draws.
+    const SDL_Rect drawingArea{0, 0, drawWidth_, drawHeight_};
+    std::vector<SDL_Rect> inside;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect clipped;
+        if (SDL_IntersectRect(&area, &drawingArea, &clipped))
+            inside.push_back(clipped);
+    }
+    for (const SDL_Rect& area : joinNearby(inside))
+        copyBackdrop(backdrop, area);
+}
+
+void SdlRenderer::copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area) {
+    // SDL copies rows that all start on 16 bytes with streaming stores, which leave what they
+    // write out of the processor's cache: right for a whole frame too large to stay in it, but a
+    // smaller one is then fetched back from memory by every blend that follows. A first column
+    // copied on its own moves the rest off that alignment, and SDL copies it with ordinary
+    // stores; the same pixels either way.
+    const bool keptInCache = long(area.w) * area.h <= kFramePixelsKeptInCache;
+    if (!keptInCache || area.x % 4 != 0 || area.w < 2) {
+        SDL_RenderCopy(renderer_, backdrop, &area, &area);
+        return;
+    }
+    const SDL_Rect firstColumn{area.x, area.y, 1, area.h};
+    const SDL_Rect rest{area.x + 1, area.y, area.w - 1, area.h};
+    SDL_RenderCopy(renderer_, backdrop, &firstColumn, &firstColumn);
+    SDL_RenderCopy(renderer_, backdrop, &rest, &rest);
+}
+
+void SdlRenderer::noteShown(const StillBackdrop::Plan& plan) {
+    shown_.backdrop = plan.used;
+    shown_.from = plan.backdrop;
+    shown_.target = drawingOnCanvas_ ? canvas_ : nullptr;
+    shown_.width = drawWidth_;
+    shown_.height = drawHeight_;
+    shown_.drawnOver.clear();
+    if (!plan.used)
+        return;
+    for (std::size_t i = 0; i < queued_.size(); ++i)
+        if (!plan.fromBackdrop[i])
+            shown_.drawnOver.push_back(queued_[i].bounds);
 }
 
 void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked) {
@@ -159,9 +263,16 @@ void SdlRenderer::drawQueued(const std::vector<bool>& fromBackdrop, bool marked)
 }
 
 void SdlRenderer::drawFrame() {
-    SDL_Texture* backdrop = backdropTexture();
-    const StillBackdrop::Plan plan =
-        backdrop ? still_.plan(queued_, clear_, drawWidth_, drawHeight_) : StillBackdrop::Plan{};
+    StillBackdrop::Plan plan;
+    if (software_) {
+        fitBackdrops();
+        plan = still_.plan(queued_, clear_, drawWidth_, drawHeight_);
+    }
+    SDL_Texture* backdrop = plan.used ? backdropTexture(plan.backdrop) : nullptr;
+    if (plan.used && !backdrop) {
+        still_.forget();
+        plan = {};
+    }
     if (plan.used && plan.recompose) {
         SDL_SetRenderTarget(renderer_, backdrop);
         drawQueued(plan.fromBackdrop, true);
@@ -175,10 +286,11 @@ void SdlRenderer::drawFrame() {
         // The backdrop is opaque and covers the whole drawing area: the frame owes no clear.
         clearPending_ = true;
         clearUnlessCovered(true);
-        SDL_RenderCopy(renderer_, backdrop, nullptr, nullptr);
+        restoreBackdrop(plan, backdrop);
     }
     drawQueued(plan.fromBackdrop, false);
     clearUnlessCovered(false);
+    noteShown(plan);
 }
 
 void SdlRenderer::endFrame() {

@@ -21,7 +21,9 @@ namespace engine::backends {
 // so that a frame in which only the dots move blends only the dots again.
 class SdlRenderer : public platform::Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `outputKeepsPixels`: what is drawn on the output stays there until drawn over (a surface
+    // of the owner's own, not a window's buffers that the system may swap or lose).
+    explicit SdlRenderer(SDL_Renderer* renderer, bool outputKeepsPixels = false);
     // Destroys the textures still alive; the SDL_Renderer itself stays with its owner.
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -61,9 +63,18 @@ private:
 
     // The canvas when this frame is drawn into one, else null (drawn straight to the output).
     SDL_Texture* frameCanvas();
-    // The backdrop at the drawing area's size, or null where it does not pay (a hardware
-    // renderer) or cannot be made.
-    SDL_Texture* backdropTexture();
+    // Drops the backdrops made at another size than the drawing area's: their pixels belong to it.
+    void fitBackdrops();
+    // The plan's backdrop at the drawing area's size, made when first needed; null when it
+    // cannot be made.
+    SDL_Texture* backdropTexture(std::size_t backdrop);
+    // Brings the drawing area back to the plan's backdrop: where the last frame drew over a
+    // backdrop on the same target and where that one differs from this one, else all of it.
+    void restoreBackdrop(const StillBackdrop::Plan& plan, SDL_Texture* backdrop);
+    // Copies the backdrop's pixels in `area` to the same place.
+    void copyBackdrop(SDL_Texture* backdrop, const SDL_Rect& area);
+    // Remembers which backdrop the drawing area shows now and where this frame drew over it.
+    void noteShown(const StillBackdrop::Plan& plan);
     // Draws the queued draws that `fromBackdrop` marks as `marked`, in their order.
     void drawQueued(const std::vector<bool>& fromBackdrop, bool marked);
     // The frame's draws straight, or the backdrop copied and the rest over it.
@@ -95,11 +106,28 @@ private:
     platform::TextureId nextId_ = 1;
     std::unordered_map<platform::TextureId, Entry> textures_;
     std::vector<QueuedDraw> queued_;
-    SDL_Texture* backdrop_ = nullptr;
-    // The size the backdrop was last made at (or refused at): its pixels belong to that size.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        // SDL could not make it at this size (logged once).
+        bool refused = false;
+    };
+    Backdrop backdrops_[StillBackdrop::kBackdrops];
+    // The size the backdrops belong to.
     int backdropWidth_ = 0;
     int backdropHeight_ = 0;
     StillBackdrop still_;
+    bool outputKeepsPixels_ = false;
+    // What the drawing area holds since the last frame: the backdrop's pixels, copied onto that
+    // target at that size, but where that frame's own draws went.
+    struct Shown {
+        bool backdrop = false;
+        std::size_t from = 0;
+        SDL_Texture* target = nullptr;
+        int width = 0;
+        int height = 0;
+        std::vector<SDL_Rect> drawnOver;
+    };
+    Shown shown_;
     std::size_t drawsFromBackdrop_ = 0;
 };
 

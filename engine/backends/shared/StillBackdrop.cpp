@@ -6,7 +6,8 @@ namespace {
 
 // A backdrop of fewer draws saves too little to pay for its copy.
 constexpr std::size_t kFewestWorthComposing = 2;
-// How long, in frames, a draw drawn over the backdrop stays out of it: a second at 60 a second.
+// How long, in frames, a draw drawn over the backdrop stays out of the first one: a second at 60
+// a second.
 constexpr long kDrawnOverFrames = 60;
 
 // The draws blended over the backdrop so far in a frame.
@@ -39,43 +40,98 @@ StillBackdrop::Plan StillBackdrop::plan(const std::vector<QueuedDraw>& frame, Co
     std::erase_if(drawnOver_, [this](const DrawnOverAt& drawn) {
         return frame_ - drawn.frame > kDrawnOverFrames;
     });
-    const bool sameArea =
-        clear == composedClear_ && width == composedWidth_ && height == composedHeight_;
-    Plan kept = sameArea && !composed_.empty() ? keep(frame) : Plan{};
-    Plan fresh = compose(frame);
+    Plan kept;
+    std::size_t keptCount = 0;
+    for (std::size_t b = 0; b < kBackdrops; ++b) {
+        const Composed& composed = composed_[b];
+        const bool sameArea =
+            clear == composed.clear && width == composed.width && height == composed.height;
+        if (!sameArea || composed.draws.empty())
+            continue;
+        const Plan candidate = keep(frame, composed);
+        const std::size_t count = candidate.used ? countTaken(candidate) : 0;
+        if (count > keptCount) {
+            kept = candidate;
+            kept.backdrop = b;
+            keptCount = count;
+        }
+    }
+    findUnchanged(frame);
     previous_ = frame;
-    const std::size_t keptCount = kept.used ? countTaken(kept) : 0;
+    Plan fresh = compose(frame, false);
+    Plan whole = compose(frame, true);
+    // Nothing passes beneath the draws lately drawn over: they belong in the second backdrop.
+    if (countTaken(whole) > countTaken(fresh)) {
+        fresh = whole;
+        fresh.backdrop = 1;
+    }
     const std::size_t freshCount = countTaken(fresh);
     if (kept.used && keptCount >= freshCount)
         return kept;
-    composed_.clear();
+    Composed& composed = composed_[fresh.backdrop];
+    composed.draws.clear();
     if (freshCount < kFewestWorthComposing)
         return {};
     for (std::size_t i = 0; i < frame.size(); ++i)
         if (fresh.fromBackdrop[i])
-            composed_.push_back(frame[i]);
-    composedClear_ = clear;
-    composedWidth_ = width;
-    composedHeight_ = height;
+            composed.draws.push_back(frame[i]);
+    composed.clear = clear;
+    composed.width = width;
+    composed.height = height;
     fresh.used = true;
     fresh.recompose = true;
     return fresh;
 }
 
-void StillBackdrop::textureChanged(platform::TextureId texture) {
-    for (const QueuedDraw& draw : composed_)
-        if (draw.id == texture) {
-            composed_.clear();
-            return;
+bool StillBackdrop::differences(std::size_t a, std::size_t b, std::vector<SDL_Rect>& areas) const {
+    const Composed& first = composed_[a];
+    const Composed& second = composed_[b];
+    const bool sameArea =
+        first.clear == second.clear && first.width == second.width && first.height == second.height;
+    if (first.draws.empty() || second.draws.empty() || !sameArea)
+        return false;
+    // The draws both hold in the same order compose the same pixels wherever no other draw
+    // touches.
+    std::size_t next = 0;
+    for (const QueuedDraw& draw : first.draws) {
+        std::size_t found = next;
+        while (found < second.draws.size() && !draw.showsSameAs(second.draws[found]))
+            ++found;
+        if (found == second.draws.size()) {
+            areas.push_back(draw.bounds);
+            continue;
         }
+        for (; next < found; ++next)
+            areas.push_back(second.draws[next].bounds);
+        next = found + 1;
+    }
+    for (; next < second.draws.size(); ++next)
+        areas.push_back(second.draws[next].bounds);
+    return true;
 }
 
-StillBackdrop::Plan StillBackdrop::keep(const std::vector<QueuedDraw>& frame) const {
+void StillBackdrop::forget() {
+    for (Composed& composed : composed_)
+        composed.draws.clear();
+}
+
+void StillBackdrop::textureChanged(platform::TextureId texture) {
+    for (Composed& composed : composed_)
+        for (const QueuedDraw& draw : composed.draws)
+            if (draw.id == texture) {
+                composed.draws.clear();
+                break;
+            }
+}
+
+StillBackdrop::Plan StillBackdrop::keep(const std::vector<QueuedDraw>& frame,
+                                        const Composed& composed) {
     Plan plan{std::vector<bool>(frame.size(), false), true, false};
     DrawnOver drawnOver;
     std::size_t next = 0;
     for (std::size_t i = 0; i < frame.size(); ++i) {
-        const bool held = next < composed_.size() && frame[i].showsSameAs(composed_[next]);
+        const bool held =
+            next < composed.draws.size() && frame[i].showsSameAs(composed.draws[next]);
         if (held && !drawnOver.overlaps(frame[i])) {
             plan.fromBackdrop[i] = true;
             ++next;
@@ -83,14 +139,13 @@ StillBackdrop::Plan StillBackdrop::keep(const std::vector<QueuedDraw>& frame) co
             drawnOver.add(frame[i]);
         }
     }
-    if (next < composed_.size())
+    if (next < composed.draws.size())
         return {};
     return plan;
 }
 
-StillBackdrop::Plan StillBackdrop::compose(const std::vector<QueuedDraw>& frame) {
-    Plan plan{std::vector<bool>(frame.size(), false), false, false};
-    DrawnOver drawnOver;
+void StillBackdrop::findUnchanged(const std::vector<QueuedDraw>& frame) {
+    unchanged_.assign(frame.size(), false);
     // Both frames list their draws in drawing order, so each draw is looked for after the last
     // one found unchanged.
     std::size_t searchFrom = 0;
@@ -98,13 +153,22 @@ StillBackdrop::Plan StillBackdrop::compose(const std::vector<QueuedDraw>& frame)
         std::size_t found = searchFrom;
         while (found < previous_.size() && !frame[i].showsSameAs(previous_[found]))
             ++found;
-        const bool unchanged = found < previous_.size();
-        if (unchanged)
+        unchanged_[i] = found < previous_.size();
+        if (unchanged_[i])
             searchFrom = found + 1;
-        const bool overlapped = unchanged && drawnOver.overlaps(frame[i]);
-        if (overlapped)
+    }
+}
+
+StillBackdrop::Plan StillBackdrop::compose(const std::vector<QueuedDraw>& frame,
+                                           bool withDrawnOverLately) {
+    Plan plan{std::vector<bool>(frame.size(), false), false, false};
+    DrawnOver drawnOver;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const bool overlapped = unchanged_[i] && drawnOver.overlaps(frame[i]);
+        if (overlapped && !withDrawnOverLately)
             noteDrawnOver(frame[i]);
-        if (unchanged && !overlapped && !drawnOverLately(frame[i]))
+        const bool fits = withDrawnOverLately || !drawnOverLately(frame[i]);
+        if (unchanged_[i] && !overlapped && fits)
             plan.fromBackdrop[i] = true;
         else
             drawnOver.add(frame[i]);

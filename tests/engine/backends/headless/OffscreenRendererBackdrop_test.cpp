@@ -240,3 +240,64 @@ TEST(OffscreenRendererBackdrop, DotsBeneathBarsShowAsBlendedWhole) {
     }
     EXPECT_GE(framesFromBackdrop, 20u);
 }
+
+namespace {
+
+// The frame as a renderer of the given size that has drawn nothing before draws it.
+std::vector<std::uint8_t> drawnAfreshAt(int width, int height,
+                                        const std::vector<platform::Image>& images,
+                                        const Frame& frame, const Size& design) {
+    OffscreenRenderer fresh(width, height);
+    for (const platform::Image& image : images)
+        fresh.createTexture(image);
+    drawFrame(fresh, frame, design);
+    return fresh.framePixels();
+}
+
+} // namespace
+
+// Dots falling beneath a bar with see-through corners and a label on it for ten frames, then
+// falling below it for ten, at the design size, smaller, stretched unevenly and stretched evenly
+// (on a canvas): while no dot is beneath it the bar and its label come from the backdrop, while
+// one is they are blended over the dots again, and every frame shows what drawing every draw
+// shows.
+TEST(OffscreenRendererBackdrop, ABarComesFromTheBackdropInTheFramesNoDotPassesBeneathIt) {
+    struct Case {
+        int width;
+        int height;
+    };
+    const Case cases[] = {{kWidth, kHeight}, {48, 72}, {150, 200}, {2 * kWidth, 2 * kHeight}};
+    const std::vector<platform::Image> images = {opaquePicture(kWidth, kHeight, 40),
+                                                 dot(17),
+                                                 dot(83),
+                                                 roundedBar(29),
+                                                 bar(201),
+                                                 opaquePicture(20, 14, 9)};
+    const Size design{kWidth, kHeight};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        OffscreenRenderer renderer(c.width, c.height);
+        for (const platform::Image& image : images)
+            renderer.createTexture(image);
+        for (int f = 0; f < 60; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const bool beneath = f % 20 < 10;
+            const float y = beneath ? 112.0f + float(f % 10) : 20.0f + float(f % 10);
+            Frame frame;
+            frame.draws.push_back({1, {0, 0}, design});
+            frame.draws.push_back({6, {70, 4}, {20, 14}});
+            for (int i = 0; i < 4; ++i)
+                frame.draws.push_back(
+                    {platform::TextureId(2 + i % 2), {float(6 + 14 * i), y + 2 * i}, {12, 12}});
+            frame.draws.push_back({4, {2, 120}, {60, 16}});
+            frame.draws.push_back({5, {20, 124}, {30, 8}, {255, 200, 120, 255}});
+            drawFrame(renderer, frame, design);
+            // From the second round on, in every frame but the one in which the dots cross.
+            if (f >= 20 && f % 10 != 0) {
+                EXPECT_EQ(renderer.drawsFromBackdrop(), beneath ? 2u : 4u);
+            }
+            EXPECT_TRUE(renderer.framePixels() ==
+                        drawnAfreshAt(c.width, c.height, images, frame, design));
+        }
+    }
+}
