@@ -175,10 +175,6 @@ void SdlRenderer::fitBackdrops() {
     }
     backdropWidth_ = drawWidth_;
     backdropHeight_ = drawHeight_;
-    // Both made at once, in the first frame at this size: making a frame-sized picture costs as
-    // much as drawing a frame, better not paid again in the middle of play.
-    for (std::size_t backdrop = 0; backdrop < StillBackdrop::kBackdrops; ++backdrop)
-        backdropTexture(backdrop);
 }
 
 SDL_Texture* SdlRenderer::backdropTexture(std::size_t index) {
