@@ -59,21 +59,41 @@ const OTHER_WEBGL_PAGE = `<canvas id="c" width="64" height="64"></canvas><script
   window.drawn = pixel[2] > 200;
 </script>`;
 
-// The game's first visit in a fresh private context of a browser that has just drawn another
-// page with WebGL.
-async function inRunningBrowser(url) {
+// A fresh browser with a fresh profile for `use`, closed and its profile removed afterwards.
+async function inFreshBrowser(use) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hue-first-frame-"));
-  const { browser, page: other } = await openBrowser(profile);
+  const { browser, page } = await openBrowser(profile);
   try {
-    await other.setContent(OTHER_WEBGL_PAGE);
-    await other.waitForFunction("window.drawn === true", { timeout: 30000 });
-    const context = await browser.createBrowserContext();
-    const page = await preparePage(await context.newPage());
-    return await toHomeMenu(page, url);
+    return await use(browser, page);
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+// The first visit and the next one, from the service worker's cache, in a fresh browser.
+function coldAndCached(url) {
+  return inFreshBrowser(async (browser, page) => {
+    const cold = await toHomeMenu(page, url);
+    // The worker has cached the whole build before it takes over.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cached = await toHomeMenu(page, url);
+    const fromWorker = await page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+    if (!fromWorker) throw new Error("the second visit did not come from the service worker");
+    return { cold, cached };
+  });
+}
+
+// The game's first visit in a fresh private context of a browser that has just drawn another
+// page with WebGL.
+function inRunningBrowser(url) {
+  return inFreshBrowser(async (browser, other) => {
+    await other.setContent(OTHER_WEBGL_PAGE);
+    await other.waitForFunction("window.drawn === true", { timeout: 30000 });
+    const context = await browser.createBrowserContext();
+    const page = await preparePage(await context.newPage());
+    return toHomeMenu(page, url);
+  });
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -102,19 +122,9 @@ async function main() {
   const running = [];
   try {
     for (let run = 0; run < runs; ++run) {
-      const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hue-first-frame-"));
-      const { browser, page } = await openBrowser(profile);
-      try {
-        cold.push(await toHomeMenu(page, url));
-        // The worker has cached the whole build before it takes over.
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        cached.push(await toHomeMenu(page, url));
-        const fromWorker = await page.evaluate(() => Boolean(navigator.serviceWorker.controller));
-        if (!fromWorker) throw new Error("the second visit did not come from the service worker");
-      } finally {
-        await browser.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-      }
+      const first = await coldAndCached(url);
+      cold.push(first.cold);
+      cached.push(first.cached);
       running.push(await inRunningBrowser(url));
       console.log(`run ${run + 1}: cold ${cold[run].total.toFixed(0)} ms, ` +
         `cached ${cached[run].total.toFixed(0)} ms, ` +
