@@ -3,7 +3,8 @@
 // renderer on a 640 x 960 surface, SDL2_ttf with the game's font, SDL2_mixer) and then does what
 // the splash screen and the home menu do, the same way:
 //
-// - each picture decoded as the game's decoder does (brought to RGBA; one without a transparent
+// - each picture decoded as the game's decoder does (one whose layout holds no transparency
+//   straight to the frame's format; the others brought to RGBA, and one without a transparent
 //   pixel then to the frame's format) and uploaded to a static texture of that format;
 // - the splash picture decoded and uploaded at once;
 // - on this first start, the starter database copied into the data folder as the host's
@@ -88,13 +89,20 @@ bool isEveryPixelOpaque(SDL_Surface* rgba) {
     return opaque;
 }
 
-// The file decoded as the game's decoder does it: brought to RGBA, then a picture without a
-// transparent pixel to the frame's own format, each conversion off the main thread when this
-// runs on a worker.
+// The file decoded as the game's decoder does it: a JPEG or an RGB PNG straight to the frame's
+// own format; any other brought to RGBA, then, without a transparent pixel, to the frame's
+// format; each conversion off the main thread when this runs on a worker.
 SDL_Surface* decode(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return nullptr;
+    const Uint32 format = loaded->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+        !SDL_HasColorKey(loaded)) {
+        SDL_Surface* opaque = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        return opaque;
+    }
     // A PNG with an alpha channel decodes as RGBA already; opaque, it is brought to the frame's
     // format all the same, as the play screen's background is.
     SDL_Surface* rgba = loaded;

@@ -20,37 +20,60 @@ bool isEveryPixelOpaque(const SDL_Surface* rgba) {
     return true;
 }
 
+// True when the surface's own format leaves no room for a pixel to be less than opaque: no
+// alpha channel, no palette (whose colours may carry alpha) and no colour key. A JPEG and an RGB
+// PNG decode so.
+bool isOpaqueByFormat(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           !SDL_HasColorKey(surface);
+}
+
+// The surface's pixels in `format`, rows unpadded: the one copy on the way to a texture, into
+// bytes not filled before.
+std::optional<platform::Image> converted(SDL_Surface* surface, bool opaque,
+                                         platform::PixelFormat format) {
+    platform::Image image;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.opaque = opaque;
+    image.format = format;
+    const int rowBytes = surface->w * 4;
+    image.pixels.resize(std::size_t(rowBytes) * std::size_t(surface->h));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, sdlPixelFormat(format), image.pixels.data(),
+                          rowBytes) != 0)
+        return std::nullopt;
+    return image;
+}
+
 } // namespace
 
 std::optional<platform::Image> imageFromSurface(SDL_Surface* surface,
                                                 platform::PixelFormat opaqueFormat) {
     if (!surface)
         return std::nullopt;
-    // PNGs with an alpha channel decode as RGBA already; other layouts (palettes, colour keys,
-    // RGB) are brought to it first, so transparency is judged the same way for all.
+    if (isOpaqueByFormat(surface)) {
+        // Straight to the frame's format in one conversion; there is no pixel to judge.
+        SDL_LockSurface(surface);
+        std::optional<platform::Image> image = converted(surface, true, opaqueFormat);
+        SDL_UnlockSurface(surface);
+        return image;
+    }
+    // PNGs with an alpha channel decode as RGBA already; palettes and colour keys are brought to
+    // it first, so transparency is judged the same way for all.
     SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba)
         return std::nullopt;
-    platform::Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
     SDL_LockSurface(rgba);
-    image.opaque = isEveryPixelOpaque(rgba);
-    image.format = image.opaque ? opaqueFormat : platform::PixelFormat::Rgba32;
-    const int rowBytes = rgba->w * 4;
-    // The one copy on the way to a texture, into bytes not filled before: straight into the
-    // texture's own layout, rows unpadded.
-    image.pixels.resize(std::size_t(rowBytes) * std::size_t(rgba->h));
-    const bool converted =
-        SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                          sdlPixelFormat(image.format), image.pixels.data(), rowBytes) == 0;
+    const bool opaque = isEveryPixelOpaque(rgba);
+    std::optional<platform::Image> image =
+        converted(rgba, opaque, opaque ? opaqueFormat : platform::PixelFormat::Rgba32);
     SDL_UnlockSurface(rgba);
     if (rgba != surface)
         SDL_FreeSurface(rgba);
-    if (!converted)
-        return std::nullopt;
     return image;
 }
 
