@@ -1,5 +1,7 @@
 #include "Classes/app/GameResources.h"
 
+#include "Classes/app/SplashScene.h"
+
 namespace GameResources {
 
 const std::array<const char*, 77> preloadTextures = {
@@ -120,6 +122,15 @@ const std::array<const char*, 12> soundEffects = {
 std::vector<std::string> allPictures() {
     std::vector<std::string> names(preloadTextures.begin(), preloadTextures.end());
     names.insert(names.end(), otherPictures.begin(), otherPictures.end());
+    return names;
+}
+
+std::vector<std::string> picturesBeforeHomeMenu() {
+    // The splash screen's picture and the home menu's five open the list of the others.
+    constexpr std::size_t kSplashAndHome = 6;
+    std::vector<std::string> names(otherPictures.begin(), otherPictures.begin() + kSplashAndHome);
+    names.insert(names.end(), preloadTextures.begin(),
+                 preloadTextures.begin() + SplashScene::kHandOverCount);
     return names;
 }
 

@@ -17,6 +17,10 @@ extern const std::array<const char*, 22> otherPictures;
 // Every picture: the preload list, then the others.
 std::vector<std::string> allPictures();
 
+// The pictures drawn up to the home menu's first frame, each once: the splash screen's own, the
+// ones it waits for and the home menu's.
+std::vector<std::string> picturesBeforeHomeMenu();
+
 // The sound effects, in the order the splash screen preloads them.
 extern const std::array<const char*, 12> soundEffects;
 

@@ -1,5 +1,6 @@
 #include "host/web/WebShell.h"
 
+#include "Classes/app/GameResources.h"
 #include "Classes/app/GameServices.h"
 #include "Classes/app/SplashScene.h"
 #include "Classes/menus/HomeLayer.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/AheadImageDecoder.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PacedImageDecoder.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +26,8 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 using engine::Director;
@@ -72,6 +76,7 @@ void WebShell::launch() {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(kResourcesDir);
     files.setWritablePath(std::string(kDataDir) + "/files/");
+    decodeFirstPicturesAhead();
     engine::backends::SdlWindow::Settings settings;
     settings.title = "Hue Chain";
     engine::backends::pageCanvasSize(settings.width, settings.height);
@@ -84,8 +89,7 @@ void WebShell::launch() {
         return;
     }
     web_page::markShown("canvas-opened");
-    images_ = std::make_unique<engine::backends::SdlImageDecoder>(window_->opaquePixelFormat());
-    pacedImages_ = std::make_unique<engine::PacedImageDecoder>(*images_);
+    pacedImages_ = std::make_unique<engine::PacedImageDecoder>(*aheadImages_);
     fonts_ =
         std::make_unique<engine::backends::TtfFontRasterizer>(std::string(kResourcesDir) + "fonts");
     // The sound device opens at the player's first touch, the first moment the browser lets
@@ -110,6 +114,21 @@ void WebShell::launch() {
     web_page::markReady();
 }
 
+// A fresh browser makes the canvas's WebGL context only some while after the page has opened,
+// however soon it is asked for: nearly a second with no GPU. The decoding needs no canvas, so the
+// pictures shown before the home menu are decoded first, in that while. The page's WebGL renderer
+// takes every picture as RGBA.
+void WebShell::decodeFirstPicturesAhead() {
+    images_ =
+        std::make_unique<engine::backends::SdlImageDecoder>(engine::platform::PixelFormat::Rgba32);
+    aheadImages_ = std::make_unique<engine::AheadImageDecoder>(*images_);
+    std::vector<std::string> paths;
+    for (const std::string& name : GameResources::picturesBeforeHomeMenu())
+        paths.push_back(engine::FileUtils::instance().fullPathForFilename("images/" + name));
+    aheadImages_->decodeAhead(paths);
+    web_page::markShown("pictures-decoded");
+}
+
 void WebShell::browserFrame() {
     if (running)
         running->turn();
@@ -126,7 +145,9 @@ void WebShell::turn() {
     const double now = emscripten_get_now();
     const double dt = (now - lastTurn_) / 1000.0;
     lastTurn_ = now;
-    pacedImages_->decodeFor(kDecodeSlice);
+    // The splash is drawn before any of its pictures arrives, though they were decoded ahead.
+    if (Director::instance().getTotalFrames() > 0)
+        pacedImages_->decodeFor(kDecodeSlice);
     Director& director = Director::instance();
     const unsigned long before = director.getTotalFrames();
     director.mainLoop(dt);

@@ -20,6 +20,7 @@ class TtfFontRasterizer;
 } // namespace backends
 } // namespace engine
 namespace engine {
+class AheadImageDecoder;
 class PacedImageDecoder;
 } // namespace engine
 class WebHostMethods;
@@ -50,6 +51,7 @@ private:
     static void browserFrame();
 
     void launch();
+    void decodeFirstPicturesAhead();
     void turn();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -64,6 +66,7 @@ private:
     WebHost host_{input_};
     std::unique_ptr<engine::backends::SdlWindow> window_;
     std::unique_ptr<engine::backends::SdlImageDecoder> images_;
+    std::unique_ptr<engine::AheadImageDecoder> aheadImages_;
     std::unique_ptr<engine::PacedImageDecoder> pacedImages_;
     std::unique_ptr<engine::backends::TtfFontRasterizer> fonts_;
     std::unique_ptr<engine::DeferredAudioDevice> audio_;

@@ -25,6 +25,7 @@ HeldImageDecoder::~HeldImageDecoder() {
 }
 
 std::optional<Image> HeldImageDecoder::decode(const std::string& path) {
+    decodedAtOnce_.push_back(std::filesystem::path(path).filename().string());
     return replaced_->decode(path);
 }
 

@@ -37,6 +37,8 @@ public:
     std::size_t heldCount() const { return held_.size(); }
     // The file names (without their folders) of every background decode asked for, in order.
     const std::vector<std::string>& requested() const { return requested_; }
+    // The file names of every file decoded at once, in order.
+    const std::vector<std::string>& decodedAtOnce() const { return decodedAtOnce_; }
 
 private:
     struct Held {
@@ -51,6 +53,7 @@ private:
     std::string heldName_;
     std::deque<Held> held_;
     std::vector<std::string> requested_;
+    std::vector<std::string> decodedAtOnce_;
 };
 
 } // namespace testing_support

@@ -133,17 +133,25 @@ async function main() {
     if (/TextureCache:/.test(message.text())) complaints.push(message.text());
   });
   try {
-    // The splash stays while its pictures load, a slice of them each browser frame: a fraction
-    // of a second here, so the page runs as on a slower phone until its picture is taken.
-    const devtools = await page.target().createCDPSession();
-    await devtools.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+    // The pictures the splash waits for are decoded before the canvas opens, so the splash is
+    // on the screen for a frame or two: the game's frames are held at its first one while its
+    // picture is taken.
+    const holdAtSplash = await page.evaluateOnNewDocument(() => {
+      const mark = performance.mark.bind(performance);
+      performance.mark = (name, options) => {
+        const entry = mark(name, options);
+        if (name === "splash-shown") window.Module.pauseMainLoop();
+        return entry;
+      };
+    });
     await openGame(page, url);
     await page.waitForFunction(() => performance.getEntriesByName("splash-shown").length > 0,
-      { timeout: 30000, polling: "raf" });
+      { timeout: 30000, polling: 20 });
     await shoot(page, "splash");
     if (await page.evaluate(() => performance.getEntriesByName("home-menu-shown").length > 0))
       fail("the splash had handed over to the home menu before its picture was taken");
-    await devtools.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    await page.removeScriptToEvaluateOnNewDocument(holdAtSplash.identifier);
+    await page.evaluate(() => window.Module.resumeMainLoop());
     await waitForHome(page);
     await shoot(page, "home_menu");
     await page.waitForFunction("window.gameState.worker === true", { timeout: 10000 });

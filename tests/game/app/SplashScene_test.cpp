@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ TEST_F(SplashSceneTest, TheHomeMenuComesOnceAtThe62ndArrivalAndTheLastArrivalsOn
     const std::vector<HomeLayer*> menus = harness.findAll<HomeLayer>();
     ASSERT_EQ(menus.size(), 1u) << "the home menu replaces the splash at once, with no fade";
     EXPECT_EQ(engine::TextureCache::instance().pendingLoadCount(), 15u);
+    // Exactly the pictures a page decodes before it has a canvas.
+    std::vector<std::string> drawnSoFar = decoder.decodedAtOnce();
+    drawnSoFar.insert(drawnSoFar.end(), decoder.requested().begin(),
+                      decoder.requested().begin() + SplashScene::kHandOverCount);
+    std::vector<std::string> expected = GameResources::picturesBeforeHomeMenu();
+    std::sort(drawnSoFar.begin(), drawnSoFar.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawnSoFar, expected);
 
     for (int i = 0; i < 15; ++i) {
         decoder.release(1);
