@@ -18,7 +18,8 @@ const pageDir = path.resolve(process.argv[2] || "build/web/page");
 const runs = Number(process.argv[3] || 7);
 
 // The steps of the start the page marks on its timeline, in their order.
-const STEPS = ["game-started", "saves-read", "pictures-decoded", "canvas-opened", "game-launched",
+const STEPS = ["game-started", "saves-read", "pictures-decoded",
+  "starter-looked-at", "canvas-opened", "game-launched",
   "splash-shown", "home-menu-shown"];
 
 // Milliseconds from the navigation's start to the home menu's mark, and to each step's.

@@ -4,6 +4,7 @@
 #include "Classes/app/GameServices.h"
 #include "Classes/app/SplashScene.h"
 #include "Classes/menus/HomeLayer.h"
+#include "Classes/services/DatabaseCheck.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backends/sdl/MixerAudioDevice.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -76,7 +77,11 @@ void WebShell::launch() {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(kResourcesDir);
     files.setWritablePath(std::string(kDataDir) + "/files/");
+    // A fresh browser makes the canvas's WebGL context only some while after the page has
+    // opened, however soon it is asked for: nearly a second with no GPU. What the start needs and
+    // no canvas is done first, in that while.
     decodeFirstPicturesAhead();
+    lookAtStarterDatabase();
     engine::backends::SdlWindow::Settings settings;
     settings.title = "Hue Chain";
     engine::backends::pageCanvasSize(settings.width, settings.height);
@@ -114,10 +119,8 @@ void WebShell::launch() {
     web_page::markReady();
 }
 
-// A fresh browser makes the canvas's WebGL context only some while after the page has opened,
-// however soon it is asked for: nearly a second with no GPU. The decoding needs no canvas, so the
-// pictures shown before the home menu are decoded first, in that while. The page's WebGL renderer
-// takes every picture as RGBA.
+// The pictures shown before the home menu, kept for the screens that ask for them. The page's
+// WebGL renderer takes every picture as RGBA.
 void WebShell::decodeFirstPicturesAhead() {
     images_ =
         std::make_unique<engine::backends::SdlImageDecoder>(engine::platform::PixelFormat::Rgba32);
@@ -127,6 +130,16 @@ void WebShell::decodeFirstPicturesAhead() {
         paths.push_back(engine::FileUtils::instance().fullPathForFilename("images/" + name));
     aheadImages_->decodeAhead(paths);
     web_page::markShown("pictures-decoded");
+}
+
+// The starter database the page carries, which a first visit copies, looked at as the splash
+// looks at the saves. On a first visit the browser compiles each of the game's functions the
+// first time it runs, and SQLite's take it some 50 ms: run here, they are ready for the splash.
+void WebShell::lookAtStarterDatabase() {
+    const std::string problem = DatabaseCheck::problemWith(kStarterDatabase);
+    if (!problem.empty())
+        engine::log("host: the page's starter database %s", problem.c_str());
+    web_page::markShown("starter-looked-at");
 }
 
 void WebShell::browserFrame() {

@@ -52,6 +52,7 @@ private:
 
     void launch();
     void decodeFirstPicturesAhead();
+    void lookAtStarterDatabase();
     void turn();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
