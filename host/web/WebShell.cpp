@@ -80,6 +80,10 @@ void WebShell::launch() {
     // A fresh browser makes the canvas's WebGL context only some while after the page has
     // opened, however soon it is asked for: nearly a second with no GPU. What the start needs and
     // no canvas is done first, in that while.
+    // The page's WebGL renderer takes every picture as RGBA.
+    images_ =
+        std::make_unique<engine::backends::SdlImageDecoder>(engine::platform::PixelFormat::Rgba32);
+    aheadImages_ = std::make_unique<engine::AheadImageDecoder>(*images_);
     decodeFirstPicturesAhead();
     lookAtStarterDatabase();
     engine::backends::SdlWindow::Settings settings;
@@ -119,12 +123,8 @@ void WebShell::launch() {
     web_page::markReady();
 }
 
-// The pictures shown before the home menu, kept for the screens that ask for them. The page's
-// WebGL renderer takes every picture as RGBA.
+// The pictures shown before the home menu, kept for the screens that ask for them.
 void WebShell::decodeFirstPicturesAhead() {
-    images_ =
-        std::make_unique<engine::backends::SdlImageDecoder>(engine::platform::PixelFormat::Rgba32);
-    aheadImages_ = std::make_unique<engine::AheadImageDecoder>(*images_);
     std::vector<std::string> paths;
     for (const std::string& name : GameResources::picturesBeforeHomeMenu())
         paths.push_back(engine::FileUtils::instance().fullPathForFilename("images/" + name));
@@ -158,11 +158,11 @@ void WebShell::turn() {
     const double now = emscripten_get_now();
     const double dt = (now - lastTurn_) / 1000.0;
     lastTurn_ = now;
-    // The splash is drawn before any of its pictures arrives, though they were decoded ahead.
-    if (Director::instance().getTotalFrames() > 0)
-        pacedImages_->decodeFor(kDecodeSlice);
     Director& director = Director::instance();
     const unsigned long before = director.getTotalFrames();
+    // The splash is drawn before any of its pictures arrives, though they were decoded ahead.
+    if (before > 0)
+        pacedImages_->decodeFor(kDecodeSlice);
     director.mainLoop(dt);
     if (director.getTotalFrames() != before) {
         // SDL hands the frame's queued drawing to WebGL in present(), so the frame's own work
