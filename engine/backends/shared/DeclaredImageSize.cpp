@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 
 namespace engine::backends {
 
@@ -10,25 +9,36 @@ namespace {
 
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1a, '\n'};
+constexpr int kEnd = -1;
+
+// The next byte, or kEnd at the end of the file.
+int nextByte(SDL_RWops* in) {
+    Uint8 byte = 0;
+    return SDL_RWread(in, &byte, 1, 1) == 1 ? byte : kEnd;
+}
+
+bool readBytes(SDL_RWops* in, void* into, std::size_t count) {
+    return SDL_RWread(in, into, 1, count) == count;
+}
 
 // Reads `count` bytes big-endian; false at the end of the file.
-bool readBigEndian(std::istream& in, int count, long& value) {
+bool readBigEndian(SDL_RWops* in, int count, long& value) {
     value = 0;
     for (int i = 0; i < count; ++i) {
-        const int byte = in.get();
-        if (byte == std::char_traits<char>::eof())
+        const int byte = nextByte(in);
+        if (byte == kEnd)
             return false;
         value = value * 256 + byte;
     }
     return true;
 }
 
-std::optional<DeclaredImageSize> pngSize(std::istream& in) {
+std::optional<DeclaredImageSize> pngSize(SDL_RWops* in) {
     // The signature, then the IHDR chunk: its length, its type, width and height.
-    std::array<char, 8> type{};
+    std::array<char, 4> type{};
     long length = 0;
     DeclaredImageSize size;
-    if (!readBigEndian(in, 4, length) || !in.read(type.data(), 4) ||
+    if (!readBigEndian(in, 4, length) || !readBytes(in, type.data(), type.size()) ||
         std::string(type.data(), 4) != "IHDR" || !readBigEndian(in, 4, size.width) ||
         !readBigEndian(in, 4, size.height))
         return std::nullopt;
@@ -41,15 +51,15 @@ bool isStartOfFrame(int marker) {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
-std::optional<DeclaredImageSize> jpegSize(std::istream& in) {
+std::optional<DeclaredImageSize> jpegSize(SDL_RWops* in) {
     for (;;) {
-        int marker = in.get();
+        int marker = nextByte(in);
         if (marker != 0xff)
             return std::nullopt;
         // Any number of 0xff bytes may pad before the marker's code.
         while (marker == 0xff)
-            marker = in.get();
-        if (marker == std::char_traits<char>::eof() || marker == 0xd9 || marker == 0xda)
+            marker = nextByte(in);
+        if (marker == kEnd || marker == 0xd9 || marker == 0xda)
             return std::nullopt;
         // Markers without a segment: TEM and the restarts.
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
@@ -65,23 +75,22 @@ std::optional<DeclaredImageSize> jpegSize(std::istream& in) {
                 return std::nullopt;
             return size;
         }
-        if (!in.seekg(length - 2, std::ios::cur))
+        if (SDL_RWseek(in, length - 2, RW_SEEK_CUR) < 0)
             return std::nullopt;
     }
 }
 
 } // namespace
 
-std::optional<DeclaredImageSize> declaredImageSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+std::optional<DeclaredImageSize> declaredImageSize(SDL_RWops* file) {
     std::array<unsigned char, 8> start{};
-    if (!in.read(reinterpret_cast<char*>(start.data()), 2))
+    if (!file || !readBytes(file, start.data(), 2))
         return std::nullopt;
     if (start[0] == 0xff && start[1] == 0xd8)
-        return jpegSize(in);
-    if (!in.read(reinterpret_cast<char*>(start.data()) + 2, 6) || start != kPngSignature)
+        return jpegSize(file);
+    if (!readBytes(file, start.data() + 2, 6) || start != kPngSignature)
         return std::nullopt;
-    return pngSize(in);
+    return pngSize(file);
 }
 
 } // namespace engine::backends

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 
@@ -12,7 +14,8 @@ struct DeclaredImageSize {
 };
 
 // The size in the header of a PNG (its IHDR chunk) or a JPEG (its first start-of-frame
-// segment), read without decoding anything; nothing for other formats and broken headers.
-std::optional<DeclaredImageSize> declaredImageSize(const std::string& path);
+// segment), read from the file's current place without decoding anything, which leaves the file
+// somewhere past it; nothing for other formats, broken headers and no file.
+std::optional<DeclaredImageSize> declaredImageSize(SDL_RWops* file);
 
 } // namespace engine::backends

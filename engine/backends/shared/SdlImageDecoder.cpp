@@ -36,18 +36,24 @@ SdlImageDecoder::SdlImageDecoder(platform::PixelFormat opaqueFormat, unsigned wo
 }
 
 std::optional<platform::Image> SdlImageDecoder::decode(const std::string& path) {
-    // PNG and JPEG headers are read before any pixel; other formats are checked once decoded.
-    if (const std::optional<DeclaredImageSize> declared = declaredImageSize(path);
-        declared && isTooLarge(path, declared->width, declared->height))
+    // The file is opened once: its header is read, then its pixels from the top again.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
         return std::nullopt;
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface && isTooLarge(path, surface->w, surface->h)) {
-        SDL_FreeSurface(surface);
+    // PNG and JPEG headers are read before any pixel; other formats are checked once decoded.
+    if (const std::optional<DeclaredImageSize> declared = declaredImageSize(file);
+        (declared && isTooLarge(path, declared->width, declared->height)) ||
+        SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(file);
         return std::nullopt;
     }
-    std::optional<platform::Image> image = imageFromSurface(surface, opaqueFormat_);
-    SDL_FreeSurface(surface);
-    return image;
+    // As IMG_Load does: the name's extension tells a format that has no signature of its own.
+    const std::size_t dot = path.rfind('.');
+    const char* extension = dot == std::string::npos ? nullptr : path.c_str() + dot + 1;
+    OwnedSurface surface(IMG_LoadTyped_RW(file, 1, extension));
+    if (surface && isTooLarge(path, surface->w, surface->h))
+        return std::nullopt;
+    return imageFromSurface(std::move(surface), opaqueFormat_);
 }
 
 std::future<std::optional<platform::Image>> SdlImageDecoder::decodeAsync(const std::string& path) {

@@ -33,48 +33,60 @@ bool isOpaqueByFormat(SDL_Surface* surface) {
 // bytes not filled before.
 std::optional<platform::Image> converted(SDL_Surface* surface, bool opaque,
                                          platform::PixelFormat format) {
+    if (SDL_LockSurface(surface) != 0)
+        return std::nullopt;
     platform::Image image;
     image.width = surface->w;
     image.height = surface->h;
     image.opaque = opaque;
     image.format = format;
     const int rowBytes = surface->w * 4;
-    image.pixels.resize(std::size_t(rowBytes) * std::size_t(surface->h));
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                          surface->pitch, sdlPixelFormat(format), image.pixels.data(),
-                          rowBytes) != 0)
-        return std::nullopt;
+    image.pixels = platform::PixelBytes::unfilled(std::size_t(rowBytes) * std::size_t(surface->h));
+    const bool done = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                        surface->pixels, surface->pitch, sdlPixelFormat(format),
+                                        image.pixels.data(), rowBytes) == 0;
+    SDL_UnlockSurface(surface);
+    return done ? std::optional<platform::Image>(std::move(image)) : std::nullopt;
+}
+
+// An RGBA surface's own pixels as the image's bytes, the surface kept until the image lets them
+// go; a surface whose rows are padded, or which must be locked to be read, is copied instead.
+std::optional<platform::Image> heldAsRgba(OwnedSurface rgba) {
+    if (SDL_MUSTLOCK(rgba.get()) || rgba->pitch != rgba->w * 4)
+        return converted(rgba.get(), false, platform::PixelFormat::Rgba32);
+    platform::Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.format = platform::PixelFormat::Rgba32;
+    auto* bytes = static_cast<std::uint8_t*>(rgba->pixels);
+    const std::size_t size = std::size_t(rgba->pitch) * std::size_t(rgba->h);
+    image.pixels = platform::PixelBytes::handedOver(bytes, size, rgba.release(), [](void* owner) {
+        SDL_FreeSurface(static_cast<SDL_Surface*>(owner));
+    });
     return image;
 }
 
 } // namespace
 
-std::optional<platform::Image> imageFromSurface(SDL_Surface* surface,
+std::optional<platform::Image> imageFromSurface(OwnedSurface surface,
                                                 platform::PixelFormat opaqueFormat) {
     if (!surface)
         return std::nullopt;
-    if (isOpaqueByFormat(surface)) {
-        // Straight to the frame's format in one conversion; there is no pixel to judge.
-        SDL_LockSurface(surface);
-        std::optional<platform::Image> image = converted(surface, true, opaqueFormat);
-        SDL_UnlockSurface(surface);
-        return image;
-    }
+    // Straight to the frame's format in one conversion; there is no pixel to judge.
+    if (isOpaqueByFormat(surface.get()))
+        return converted(surface.get(), true, opaqueFormat);
     // PNGs with an alpha channel decode as RGBA already; palettes and colour keys are brought to
     // it first, so transparency is judged the same way for all.
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    OwnedSurface rgba =
+        surface->format->format == SDL_PIXELFORMAT_RGBA32
+            ? std::move(surface)
+            : OwnedSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return std::nullopt;
-    SDL_LockSurface(rgba);
-    const bool opaque = isEveryPixelOpaque(rgba);
-    std::optional<platform::Image> image =
-        converted(rgba, opaque, opaque ? opaqueFormat : platform::PixelFormat::Rgba32);
-    SDL_UnlockSurface(rgba);
-    if (rgba != surface)
-        SDL_FreeSurface(rgba);
-    return image;
+    SDL_LockSurface(rgba.get());
+    const bool opaque = isEveryPixelOpaque(rgba.get());
+    SDL_UnlockSurface(rgba.get());
+    return opaque ? converted(rgba.get(), true, opaqueFormat) : heldAsRgba(std::move(rgba));
 }
 
 } // namespace engine::backends

@@ -76,14 +76,13 @@ platform::Image TtfFontRasterizer::render(const std::string& text, const std::st
     TTF_Font* face = text.empty() ? nullptr : font(fontName, fontSize * scale);
     if (!face)
         return {};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    OwnedSurface surface(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) {
         log("fonts: cannot draw \"%s\" (%s)", text.c_str(), TTF_GetError());
         return {};
     }
-    std::optional<platform::Image> image = imageFromSurface(surface, platform::PixelFormat::Rgba32);
-    SDL_FreeSurface(surface);
+    std::optional<platform::Image> image =
+        imageFromSurface(std::move(surface), platform::PixelFormat::Rgba32);
     return image ? std::move(*image) : platform::Image{};
 }
 

@@ -7,9 +7,16 @@
 #include <fstream>
 #include <string>
 
-using engine::backends::declaredImageSize;
-
 namespace {
+
+// The size the file at `path` declares, read as the decoder reads it.
+std::optional<engine::backends::DeclaredImageSize> declaredImageSize(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    const auto size = engine::backends::declaredImageSize(file);
+    if (file)
+        SDL_RWclose(file);
+    return size;
+}
 
 // A JPEG's markers up to its first frame header, declaring `width` x `height`: the start of
 // image, an APP0 segment, padding before a baseline frame, and nothing after.

@@ -24,13 +24,12 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 // the place), so that a pixel blended twice, in the wrong order or from the wrong place shows.
 platform::Image picture(int width, int height, int seed,
                         const std::function<int(int, int)>& alpha) {
-    platform::Image image{width, height, {}};
+    std::vector<std::uint8_t> bytes;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.pixels.insert(image.pixels.end(),
-                                {std::uint8_t(seed + 7 * x), std::uint8_t(3 * seed + 11 * y),
-                                 std::uint8_t(5 * x + 13 * y), std::uint8_t(alpha(x, y))});
-    return image;
+            bytes.insert(bytes.end(), {std::uint8_t(seed + 7 * x), std::uint8_t(3 * seed + 11 * y),
+                                       std::uint8_t(5 * x + 13 * y), std::uint8_t(alpha(x, y))});
+    return {width, height, platform::PixelBytes(bytes)};
 }
 
 platform::Image opaquePicture(int width, int height, int seed) {

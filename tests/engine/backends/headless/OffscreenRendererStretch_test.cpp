@@ -18,12 +18,11 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 // Every pixel names its own place: red = 6 x column, green = 10 x row. A blurred or misplaced
 // pixel shows a colour no pixel of the picture has, or the wrong one.
 platform::Image placeNamingPicture() {
-    platform::Image image{kDesignWidth, kDesignHeight, {}};
+    std::vector<std::uint8_t> bytes;
     for (int y = 0; y < kDesignHeight; ++y)
         for (int x = 0; x < kDesignWidth; ++x)
-            image.pixels.insert(image.pixels.end(),
-                                {std::uint8_t(6 * x), std::uint8_t(10 * y), 128, 255});
-    return image;
+            bytes.insert(bytes.end(), {std::uint8_t(6 * x), std::uint8_t(10 * y), 128, 255});
+    return {kDesignWidth, kDesignHeight, platform::PixelBytes(bytes)};
 }
 
 struct Output {

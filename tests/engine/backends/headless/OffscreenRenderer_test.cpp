@@ -28,14 +28,14 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 // smaller than its quad inexactly along the triangles' diagonal, so the picture has real size.
 constexpr int kSide = 32;
 platform::Image quadrants() {
-    platform::Image image{kSide, kSide, {}};
+    std::vector<std::uint8_t> bytes;
     const Color4B colors[4] = {kRed, kGreen, kBlue, kYellow};
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const Color4B c = colors[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
-            image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+            bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
         }
-    return image;
+    return {kSide, kSide, platform::PixelBytes(bytes)};
 }
 
 // Turns y-up frame coordinates (the renderer's input) into the top-left ones pixelAt reads.

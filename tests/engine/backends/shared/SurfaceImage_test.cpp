@@ -7,6 +7,7 @@
 #include <vector>
 
 using engine::backends::imageFromSurface;
+using engine::backends::OwnedSurface;
 using engine::platform::PixelFormat;
 
 namespace {
@@ -18,8 +19,8 @@ struct Rgb {
 const std::vector<Rgb> kPixels = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}};
 
 // A 2 x 2 surface of `format` holding kPixels, each opaque where the format has alpha.
-SDL_Surface* surfaceOf(Uint32 format) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 0, format);
+OwnedSurface surfaceOf(Uint32 format) {
+    OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 0, format));
     if (!surface)
         return nullptr;
     if (surface->format->palette) {
@@ -56,10 +57,11 @@ TEST(SurfaceImage, EveryLayoutWithoutTransparencyComesOutOpaqueInTheFormatAskedW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SDL_Surface* surface = surfaceOf(c.format);
-        ASSERT_TRUE(surface);
         for (PixelFormat asked : {PixelFormat::Xrgb8888, PixelFormat::Rgba32}) {
-            const std::optional<engine::platform::Image> image = imageFromSurface(surface, asked);
+            OwnedSurface surface = surfaceOf(c.format);
+            ASSERT_TRUE(surface);
+            const std::optional<engine::platform::Image> image =
+                imageFromSurface(std::move(surface), asked);
             ASSERT_TRUE(image);
             EXPECT_TRUE(image->opaque);
             EXPECT_EQ(image->format, asked);
@@ -80,7 +82,6 @@ TEST(SurfaceImage, EveryLayoutWithoutTransparencyComesOutOpaqueInTheFormatAskedW
                 }
             }
         }
-        SDL_FreeSurface(surface);
     }
 }
 
@@ -89,20 +90,45 @@ TEST(SurfaceImage, EveryLayoutWithoutTransparencyComesOutOpaqueInTheFormatAskedW
 TEST(SurfaceImage, AColourKeyedRgbPictureIsNotOpaque) {
     for (Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        SDL_Surface* surface = surfaceOf(format);
+        OwnedSurface surface = surfaceOf(format);
         ASSERT_TRUE(surface);
         const Uint32 key =
             format == SDL_PIXELFORMAT_INDEX8
                 ? 3u
                 : SDL_MapRGB(surface->format, kPixels[3].r, kPixels[3].g, kPixels[3].b);
-        ASSERT_EQ(SDL_SetColorKey(surface, SDL_TRUE, key), 0);
+        ASSERT_EQ(SDL_SetColorKey(surface.get(), SDL_TRUE, key), 0);
         const std::optional<engine::platform::Image> image =
-            imageFromSurface(surface, PixelFormat::Xrgb8888);
+            imageFromSurface(std::move(surface), PixelFormat::Xrgb8888);
         ASSERT_TRUE(image);
         EXPECT_FALSE(image->opaque);
         EXPECT_EQ(image->format, PixelFormat::Rgba32);
         EXPECT_EQ(image->pixels[3], 255);
         EXPECT_EQ(image->pixels[15], 0);
-        SDL_FreeSurface(surface);
     }
+}
+
+// A see-through RGBA picture, as most of the game's PNGs decode, is not copied: the image holds
+// the decoded surface's own bytes for as long as it, or the texture made from it, needs them, and
+// a copy of the image has bytes of its own.
+TEST(SurfaceImage, ASeeThroughRgbaPictureKeepsItsDecodedBytesAndCopiesStandAlone) {
+    OwnedSurface surface = surfaceOf(SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    static_cast<std::uint8_t*>(surface->pixels)[15] = 0;
+    const std::uint8_t* decoded = static_cast<const std::uint8_t*>(surface->pixels);
+
+    std::optional<engine::platform::Image> image =
+        imageFromSurface(std::move(surface), PixelFormat::Xrgb8888);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->opaque);
+    EXPECT_EQ(image->format, PixelFormat::Rgba32);
+    EXPECT_EQ(image->pixels.data(), decoded);
+
+    const engine::platform::Image copy = *image;
+    image.reset();
+    ASSERT_EQ(copy.pixels.size(), 16u);
+    for (std::size_t i = 0; i < kPixels.size(); ++i) {
+        EXPECT_EQ(copy.pixels[i * 4], kPixels[i].r);
+        EXPECT_EQ(copy.pixels[i * 4 + 2], kPixels[i].b);
+    }
+    EXPECT_EQ(copy.pixels[15], 0);
 }
