@@ -20,7 +20,7 @@ platform::AudioDevice* device() {
 std::string preloadPath(const char* name) {
     const FileUtils& files = FileUtils::instance();
     std::string path = files.fullPathForFilename(name);
-    if (!files.isFileExist(name))
+    if (!files.isFileExist(path))
         log("SoundEngine: no file for %s (looked for %s)", name, path.c_str());
     return path;
 }

@@ -21,9 +21,26 @@ std::string withTrailingSeparator(std::string dir) {
     return dir;
 }
 
+// The game's paths are POSIX ones, on the desktop and in the browser alike; this is asked for
+// every picture a sprite looks up, where parsing the whole path would cost more.
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+// The names of the regular files in `dir`; none when it cannot be read.
+std::unordered_set<std::string> regularFilesIn(const std::string& dir) {
+    std::unordered_set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(dir, error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->is_regular_file(error))
+            names.insert(entry->path().filename().string());
+    return names;
 }
 
 } // namespace
@@ -34,41 +51,58 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     resourceRoot_ = withTrailingSeparator(dir);
-    found_.clear();
+    forgetLookups();
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_ = std::move(paths);
-    found_.clear();
+    forgetLookups();
 }
 
 void FileUtils::addSearchPath(std::string path) {
     searchPaths_.push_back(std::move(path));
-    found_.clear();
+    forgetLookups();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (fs::path(name).is_absolute())
+    if (isAbsolute(name))
         return name;
     if (auto known = found_.find(name); known != found_.end())
         return known->second;
-    std::vector<std::string> folders = lookupFolders();
-    folders.pop_back(); // the root is the answer when no search path has the file
-    for (const std::string& folder : folders) {
-        const std::string candidate = folder + name;
-        if (isRegularFile(candidate)) {
-            found_.emplace(name, candidate);
-            return candidate;
-        }
+    // The root is the answer when no search path has the file.
+    for (const std::string& searchPath : searchPaths_) {
+        const std::string folder = searchFolder(searchPath);
+        if (isFileIn(folder, name))
+            return found_.emplace(name, folder + name).first->second;
     }
     return resourceRoot_ + name;
+}
+
+std::string FileUtils::searchFolder(const std::string& searchPath) const {
+    return withTrailingSeparator(isAbsolute(searchPath) ? searchPath : resourceRoot_ + searchPath);
+}
+
+void FileUtils::forgetLookups() {
+    found_.clear();
+    listings_.clear();
+}
+
+bool FileUtils::isFileIn(const std::string& folder, const std::string& name) const {
+    // The folder ends in '/', so the path has one before the file's own name.
+    const std::string path = folder + name;
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = path.substr(0, slash);
+    auto listing = listings_.find(dir);
+    if (listing == listings_.end())
+        listing = listings_.emplace(dir, regularFilesIn(dir)).first;
+    // A file put there since the listing is found all the same.
+    return listing->second.count(path.substr(slash + 1)) > 0 || isRegularFile(path);
 }
 
 std::vector<std::string> FileUtils::lookupFolders() const {
     std::vector<std::string> folders;
     for (const std::string& searchPath : searchPaths_)
-        folders.push_back(withTrailingSeparator(
-            fs::path(searchPath).is_absolute() ? searchPath : resourceRoot_ + searchPath));
+        folders.push_back(searchFolder(searchPath));
     folders.push_back(resourceRoot_.empty() ? "./" : resourceRoot_);
     return folders;
 }

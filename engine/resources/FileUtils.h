@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -42,12 +43,22 @@ private:
     friend class Runtime;
     FileUtils() = default;
 
+    void forgetLookups();
+    // root/searchPath/, or the search path itself when it is absolute.
+    std::string searchFolder(const std::string& searchPath) const;
+    // True when folder/name is a regular file. The folder's listing, read at the first look
+    // into it, answers for the files it names: one listing costs less than a look at each of
+    // the dozens of pictures the splash screen asks for at once. Any other name is looked for.
+    bool isFileIn(const std::string& folder, const std::string& name) const;
+
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     // Names found under a search path: every new sprite looks its picture up, and asking the file
     // system each time would cost more than the rest of the frame.
     mutable std::unordered_map<std::string, std::string> found_;
+    // The regular files of each folder looked into under a search path, by the folder's path.
+    mutable std::unordered_map<std::string, std::unordered_set<std::string>> listings_;
 };
 
 } // namespace engine
