@@ -11,18 +11,19 @@ void deleteOwnBlock(void* block) {
 }
 } // namespace
 
-PixelBytes::PixelBytes(std::uint8_t* bytes, std::size_t size, void* owner, Release release)
-    : bytes_(bytes), size_(size), owner_(owner, release) {}
-
 PixelBytes PixelBytes::unfilled(std::size_t size) {
     // Default-initialised: the bytes are not written here.
     auto* block = new std::uint8_t[size];
-    return PixelBytes(block, size, block, &deleteOwnBlock);
+    return handedOver(block, size, block, &deleteOwnBlock);
 }
 
 PixelBytes PixelBytes::handedOver(std::uint8_t* bytes, std::size_t size, void* owner,
                                   Release release) {
-    return PixelBytes(bytes, size, owner, release);
+    PixelBytes held;
+    held.bytes_ = bytes;
+    held.size_ = size;
+    held.owner_ = {owner, release};
+    return held;
 }
 
 PixelBytes::PixelBytes(std::size_t size, std::uint8_t value) : PixelBytes(unfilled(size)) {

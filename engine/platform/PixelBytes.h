@@ -46,8 +46,6 @@ public:
     friend bool operator==(const PixelBytes& a, const PixelBytes& b);
 
 private:
-    PixelBytes(std::uint8_t* bytes, std::size_t size, void* owner, Release release);
-
     std::uint8_t* bytes_ = nullptr;
     std::size_t size_ = 0;
     std::unique_ptr<void, Release> owner_{nullptr, nullptr};

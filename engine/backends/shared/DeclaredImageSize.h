@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <optional>
-#include <string>
 
 namespace engine::backends {
 
