@@ -59,6 +59,14 @@ void dropAll(const std::vector<GameDotSprite*>& dots) {
     }
 }
 
+// A new screen's first frames compose its still picture and touch a fresh frame's memory, once
+// for the round; the frames measured come after one whole fall, in the game and the floor alike.
+void drawOneFall(const std::vector<GameDotSprite*>& dots) {
+    dropAll(dots);
+    for (int frame = 0; frame < kFallFrames; ++frame)
+        engine::Director::instance().mainLoop(1.0 / 60);
+}
+
 // The sizes measured, in pixels: half the design size, the design size, and the phone screens
 // from 1080p to 4K.
 void frameSizes(benchmark::internal::Benchmark* bench) {
@@ -74,6 +82,7 @@ void BM_BoardWhileDotsFall(benchmark::State& state) {
     openClassicRound(harness);
     engine::Director& director = engine::Director::instance();
     std::vector<GameDotSprite*> dots = harness.findAll<GameDotSprite>();
+    drawOneFall(dots);
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFallFrames == 0)
@@ -107,6 +116,7 @@ void BM_BusiestRoundFrame(benchmark::State& state) {
         state.SkipWithError("the play screen has no clock label or no full board");
         return;
     }
+    drawOneFall(dots);
     engine::Director& director = engine::Director::instance();
     int frame = 0;
     for (auto _ : state) {
@@ -159,10 +169,9 @@ void BM_BareSdlLoop(benchmark::State& state) {
     SDL_QueryTexture(dots[0], nullptr, nullptr, &dotPixelsWide, &dotPixelsHigh);
     const float dotWidth = float(dotPixelsWide) * dotScale;
     const float dotHeight = float(dotPixelsHigh) * dotScale;
-    int step = 0;
-    for (auto _ : state) {
+    auto drawFrame = [&](int step) {
         const float lift =
-            kFallHeight * float(kFallFrames - 1 - step++ % kFallFrames) / float(kFallFrames);
+            kFallHeight * float(kFallFrames - 1 - step % kFallFrames) / float(kFallFrames);
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < 36; ++i) {
             const SDL_FRect at{cellX(i) * scaleX - dotWidth / 2,
@@ -171,7 +180,12 @@ void BM_BareSdlLoop(benchmark::State& state) {
             SDL_RenderCopyF(renderer, dots[std::size_t(i % 5)], nullptr, &at);
         }
         SDL_RenderFlush(renderer);
-    }
+    };
+    for (int step = 0; step < kFallFrames; ++step)
+        drawFrame(step);
+    int step = 0;
+    for (auto _ : state)
+        drawFrame(step++);
     for (SDL_Texture* dot : dots)
         SDL_DestroyTexture(dot);
     SDL_DestroyTexture(background);
