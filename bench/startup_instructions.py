@@ -17,6 +17,7 @@ to that line are summed."""
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -48,6 +49,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default="build/release")
     args = parser.parse_args()
+    if not shutil.which("valgrind"):
+        sys.exit("startup_instructions.py needs valgrind; tools/install-deps installs it")
     game = os.path.join(args.build, "hue-chain")
     bare = os.path.join(args.build, "bench", "bare", "bare_startup")
     resources = os.path.join(args.build, "Resources")
