@@ -106,7 +106,12 @@ bool DesktopPaths::holdsData(const std::string& path) const {
     const fs::path folder = fs::weakly_canonical(fs::path(dataDir) / ".", failed);
     if (failed)
         return true;
-    const fs::path file = fs::weakly_canonical(path, failed);
+    // Made absolute first: a relative name of a file still to be written has no part on the
+    // disk to resolve, and would stay relative, telling nothing of where it lies.
+    const fs::path absolute = fs::absolute(path, failed);
+    if (failed)
+        return true;
+    const fs::path file = fs::weakly_canonical(absolute, failed);
     if (failed)
         return true;
     const fs::path inside = file.lexically_relative(folder);

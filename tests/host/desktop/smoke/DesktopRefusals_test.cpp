@@ -56,24 +56,42 @@ TEST_F(DesktopRefusals, ARecordThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE((run.out + run.err).find("/dev/full"), std::string::npos) << run.out << run.err;
 }
 
-TEST_F(DesktopRefusals, AScreenshotIsNeverWrittenOverThePlayersData) {
+TEST_F(DesktopRefusals, AScreenshotIsWrittenWhereAskedButNeverOverThePlayersData) {
     const std::string data = dir + "/data";
     fs::create_directories(data + "/databases");
     fs::create_directories(dir + "/elsewhere");
     fs::create_directory_symlink(data, dir + "/link");
     const std::string database = data + "/databases/_info.bin";
-    const std::string paths[] = {database, dir + "/elsewhere/../data/databases/_info.bin",
-                                 dir + "/link/databases/_info.bin", data + "/files/new.png"};
-    for (const std::string& path : paths) {
+    struct Case {
+        std::string path; // a relative one from `dir`, the run's working folder
+        bool refused;
+    };
+    const Case cases[] = {
+        {database, true},
+        {dir + "/elsewhere/../data/databases/_info.bin", true},
+        {dir + "/link/databases/_info.bin", true},
+        {data + "/files/new.png", true},
+        {"data/databases/_info.bin", true},
+        {"elsewhere/../link/files/new.png", true},
+        {"shot.png", false},
+        {"elsewhere/../elsewhere/shot.png", false},
+    };
+    for (const Case& c : cases) {
         std::ofstream(database) << "the player's scores";
         const ProgramRun run =
             ProgramRun::start(dir, {"--headless --fixed-step --data-dir '" + data +
-                                        "' --screenshot '" + path + "' --at 0.1",
-                                    "", ""});
-        EXPECT_EQ(run.status, 1) << path << "\n" << run.out << run.err;
-        EXPECT_NE((run.out + run.err).find("data folder"), std::string::npos) << run.out;
-        EXPECT_EQ(readWholeFile(database), "the player's scores") << path;
+                                        "' --screenshot '" + c.path + "' --at 0.1",
+                                    "cd '" + dir + "' &&", ""});
+        const std::string shot = c.path.front() == '/' ? c.path : dir + "/" + c.path;
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.path << "\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("data folder") != std::string::npos, c.refused)
+            << c.path << "\n"
+            << run.out << run.err;
+        EXPECT_EQ(readWholeFile(database), "the player's scores") << c.path;
         EXPECT_FALSE(fs::exists(data + "/files/new.png"));
+        if (!c.refused) {
+            EXPECT_TRUE(fs::exists(shot)) << c.path;
+        }
     }
 }
 
