@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -65,6 +66,12 @@ std::string readScreenshots(const CLI::App& app, const CLI::Option* screenshot,
     }
     if (awaitingAt)
         return "--screenshot " + options.screenshots.back().path + " has no --at";
+    // Each shot is of the frame at its own time, whatever the order they were given in; the
+    // run ends at the last.
+    std::stable_sort(options.screenshots.begin(), options.screenshots.end(),
+                     [](const DesktopOptions::Screenshot& a, const DesktopOptions::Screenshot& b) {
+                         return a.atSeconds < b.atSeconds;
+                     });
     return {};
 }
 } // namespace
@@ -102,8 +109,8 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
     app.set_help_flag();
     std::string size;
     app.add_option("--size", size)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("--data-dir", options.dataDir)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::Option* dataDir = app.add_option("--data-dir", options.dataDir)
+                               ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string mode;
     app.add_option("--mode", mode)
         ->check(CLI::IsMember({"classic", "arcade"}))
@@ -129,6 +136,12 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments,
         app.parse(reversed);
     } catch (const CLI::ParseError& mistake) {
         error = mistake.what();
+        return options;
+    }
+    // An empty name would mean the player's own folder, which a script's unset variable must
+    // not reach.
+    if (dataDir->count() > 0 && options.dataDir.empty()) {
+        error = "--data-dir wants a folder, not an empty name";
         return options;
     }
     if (!size.empty() && !parseSize(size, options.width, options.height)) {

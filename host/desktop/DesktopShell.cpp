@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 using engine::Director;
@@ -162,13 +165,8 @@ bool DesktopShell::start() {
         return false;
     }
     paths_ = std::move(*paths);
-    for (const DesktopOptions::Screenshot& shot : options_.screenshots)
-        if (paths_.holdsData(shot.path)) {
-            engine::log("host: a screenshot may not be written to %s, inside the player's data "
-                        "folder %s",
-                        shot.path.c_str(), paths_.dataDir.c_str());
-            return false;
-        }
+    if (!writesOnlyOutsideTheData())
+        return false;
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(paths_.resources);
     files.setWritablePath(paths_.writableDir());
@@ -185,6 +183,21 @@ bool DesktopShell::start() {
     settings.window = window_ ? window_->handle() : nullptr;
     hostMethods_ = std::make_unique<DesktopHostMethods>(settings);
     openRecordAndReplay();
+    return true;
+}
+
+bool DesktopShell::writesOnlyOutsideTheData() const {
+    std::vector<std::pair<const char*, std::string>> outputs;
+    for (const DesktopOptions::Screenshot& shot : options_.screenshots)
+        outputs.emplace_back("a screenshot", shot.path);
+    if (!options_.recordPath.empty())
+        outputs.emplace_back("a record", options_.recordPath);
+    for (const auto& [what, path] : outputs)
+        if (paths_.holdsData(path)) {
+            engine::log("host: %s may not be written to %s, inside the player's data folder %s",
+                        what, path.c_str(), paths_.dataDir.c_str());
+            return false;
+        }
     return true;
 }
 

@@ -57,6 +57,8 @@ private:
     // One turn of the main loop: events, replayed input, a frame, screenshots, pacing.
     void turn();
     bool start();
+    // False (logged) when a screenshot or the record would be written into the player's data.
+    bool writesOnlyOutsideTheData() const;
     // False (logged) when SDL has only a video driver that shows nothing, unasked.
     bool hasDisplay() const;
     bool openDisplay();

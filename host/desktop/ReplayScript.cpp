@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -125,7 +126,9 @@ std::optional<ReplayScript::Line> parseLine(const std::string& text) {
 
 std::optional<ReplayScript> ReplayScript::load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A folder opens as a file here and reads as empty.
+    std::error_code error;
+    if (!file || std::filesystem::is_directory(path, error)) {
         engine::log("replay: cannot read %s", path.c_str());
         return std::nullopt;
     }

@@ -1,8 +1,7 @@
 #include "engine/backends/headless/OffscreenRenderer.h"
 
+#include "engine/backends/shared/PngFile.h"
 #include "engine/base/Log.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +64,7 @@ void OffscreenRenderer::endFrame() {
 
 bool OffscreenRenderer::savePng(const std::string& path) {
     SDL_RenderFlush(software_);
-    if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    if (!surface_ || !writePng(surface_, path)) {
         log("offscreen renderer: cannot write %s (%s)", path.c_str(), SDL_GetError());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlWindow.h"
 
+#include "engine/backends/shared/PngFile.h"
 #include "engine/backends/shared/SdlPixelFormat.h"
 #include "engine/base/Log.h"
 
@@ -93,7 +94,7 @@ bool SdlWindow::savePng(const std::string& path) {
     bool saved = frame &&
                  SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB888, frame->pixels,
                                       frame->pitch) == 0 &&
-                 IMG_SavePNG(frame, path.c_str()) == 0;
+                 writePng(frame, path);
     if (!saved)
         log("window: cannot write the frame to %s (%s)", path.c_str(), SDL_GetError());
     SDL_FreeSurface(frame);

@@ -31,6 +31,19 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_FALSE(options.help);
 }
 
+TEST(DesktopOptions, ScreenshotsAreTakenInTheOrderOfTheirTimes) {
+    std::string error;
+    const DesktopOptions options =
+        parse({"--screenshot", "late.png", "--at", "5", "--screenshot", "early.png", "--at", "1",
+               "--screenshot", "also-late.png", "--at", "5"},
+              error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(options.screenshots.size(), 3u);
+    EXPECT_EQ(options.screenshots[0].path, "early.png");
+    EXPECT_EQ(options.screenshots[1].path, "late.png");
+    EXPECT_EQ(options.screenshots[2].path, "also-late.png");
+}
+
 TEST(DesktopOptions, NoArgumentsMeanAWindowOfTheDefaultSize) {
     std::string error;
     const DesktopOptions options = parse({}, error);
@@ -91,6 +104,8 @@ TEST(DesktopOptions, MistakesAreRefusedWithAReason) {
         {"--screen", "home"},
         {"--screen", "settings"},
         {"--screen", "highscores"},
+        {"--data-dir", ""},
+        {"--data-dir="},
     };
     for (const std::vector<std::string>& arguments : mistakes) {
         std::string error;

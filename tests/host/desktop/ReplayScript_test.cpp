@@ -62,11 +62,14 @@ TEST(ReplayScript, LinesItCannotReadAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("line 2 "));
 }
 
-TEST(ReplayScript, AMissingFileIsLoggedAndGivesNoScript) {
+TEST(ReplayScript, AMissingFileOrAFolderIsLoggedAndGivesNoScript) {
     engine::Runtime engine; // the log belongs to the engine
-    testing_support::LogCapture log;
-    EXPECT_FALSE(ReplayScript::load("/nonexistent/replay.txt"));
-    EXPECT_TRUE(log.contains("/nonexistent/replay.txt"));
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {std::string("/nonexistent/replay.txt"), folder}) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(ReplayScript::load(path)) << path;
+        EXPECT_TRUE(log.contains("cannot read " + path)) << path;
+    }
 }
 
 TEST(ReplayScript, WhatTheRecorderWritesPlaysBackTheSame) {

@@ -47,13 +47,35 @@ TEST_F(DesktopRefusals, WithoutADisplayItSaysToTryHeadless) {
     EXPECT_FALSE(fs::exists(dir + "/unseen.png"));
 }
 
-TEST_F(DesktopRefusals, ARecordThatCannotBeWrittenFailsTheRun) {
-    const ProgramRun run = ProgramRun::start(dir, {"--headless --fixed-step --data-dir '" + dir +
-                                                       "/data' --record /dev/full --screenshot '" +
-                                                       dir + "/shot.png' --at 0.1",
-                                                   "", ""});
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE((run.out + run.err).find("/dev/full"), std::string::npos) << run.out << run.err;
+TEST_F(DesktopRefusals, ARecordOrAScreenshotThatCannotBeWrittenFailsTheRun) {
+    const std::string outputs[] = {"--record /dev/full --screenshot '" + dir +
+                                       "/shot.png' --at 0.1",
+                                   "--screenshot /dev/full --at 0.1"};
+    for (const std::string& output : outputs) {
+        const ProgramRun run = ProgramRun::start(
+            dir, {"--headless --fixed-step --data-dir '" + dir + "/data' " + output, "", ""});
+        EXPECT_EQ(run.status, 1) << output << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("/dev/full"), std::string::npos) << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("written to /dev/full"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(DesktopRefusals, ARecordIsNeverWrittenOverThePlayersData) {
+    const std::string data = dir + "/data";
+    fs::create_directories(data + "/databases");
+    fs::create_directory_symlink(data, dir + "/link");
+    const std::string database = data + "/databases/_info.bin";
+    for (const std::string& path : {database, dir + "/link/databases/_info.bin"}) {
+        std::ofstream(database) << "the player's scores";
+        const ProgramRun run =
+            ProgramRun::start(dir, {"--headless --fixed-step --data-dir '" + data + "' --record '" +
+                                        path + "' --screenshot '" + dir + "/shot.png' --at 0.1",
+                                    "", ""});
+        EXPECT_EQ(run.status, 1) << path << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("a record may not be written"), std::string::npos)
+            << run.out << run.err;
+        EXPECT_EQ(readWholeFile(database), "the player's scores") << path;
+    }
 }
 
 TEST_F(DesktopRefusals, AScreenshotIsWrittenWhereAskedButNeverOverThePlayersData) {
