@@ -15,7 +15,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
-#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -131,7 +130,7 @@ bool BuyDotLayer::collectAwardDots() {
     const AwardedDots::Award award = AwardedDots::fetch();
     if (award.dots <= 0)
         return false;
-    const int balance = award.dots > INT_MAX - dotCount ? INT_MAX : dotCount + award.dots;
+    const int balance = DotBalance::plus(dotCount, award.dots);
     // Until the new balance is on disk the award stays with the host, for the next poll.
     if (!DotBalance::write(balance)) {
         KdLog("%s     %s", "BuyDotLayer",

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdio>
 
 namespace DotBalance {
@@ -23,6 +24,15 @@ bool write(int dotCount) {
     std::snprintf(sql, sizeof sql, "update dot_info set dot_count='%d'", dotCount);
     DBUtil::updateDotInfo(sql);
     return DBUtil::result == SQLITE_OK;
+}
+
+int plus(int balance, int dots) {
+    return dots > 0 && balance > INT_MAX - dots ? INT_MAX : balance + dots;
+}
+
+bool credit(int dots) {
+    const std::optional<int> balance = read();
+    return balance && write(plus(*balance, dots));
 }
 
 } // namespace DotBalance

@@ -12,4 +12,12 @@ std::optional<int> read();
 // has no row to hold it.
 bool write(int dotCount);
 
+// The balance with `dots` more, held at the most an int holds rather than wrapped round to a
+// debt.
+int plus(int balance, int dots);
+
+// Adds `dots` to the balance on disk; false (logged) when it could not be read, and then
+// nothing is written over it, or when the file did not take the new one.
+bool credit(int dots);
+
 } // namespace DotBalance

@@ -7,8 +7,6 @@
 #include "Classes/services/CrossUtil.h"
 #include "Classes/services/DBUtil.h"
 
-#include <optional>
-
 namespace {
 constexpr float kClockTickSeconds = 1.0f;
 // Above everything else of the play screen.
@@ -61,10 +59,8 @@ void GameScene::gameOver() {
     // cut short in between would have credited its dots without its row. When the transaction
     // cannot begin (logged), each write is tried on its own.
     const bool isRecordedTogether = DBUtil::beginTransaction();
-    // Added to a balance that could not be read, the round's dots would overwrite the stored
-    // balance with less; they are not credited then (the failed read is logged).
-    if (const std::optional<int> balance = DotBalance::read())
-        DotBalance::write(*balance + score);
+    // Not over a balance that could not be read (logged), which it would replace with less.
+    DotBalance::credit(score);
     // The clock and any pending dismissal of a tip: nothing of this round runs on.
     unscheduleAllSelectors();
     if (gameArea) {
@@ -80,7 +76,9 @@ void GameScene::gameOver() {
         addChild(panel, kGameOverZOrder);
         panel->showGameOver();
     }
-    if (isRecordedTogether)
-        DBUtil::commitTransaction();
+    // A score row the file would not take leaves the round unrecorded, not its dots, which the
+    // panel already shows: undone with the row, they are credited again on their own.
+    if (isRecordedTogether && !DBUtil::commitTransaction())
+        DotBalance::credit(score);
     AudioUtil::shareAudioUtil()->playEffect("audio/ic_gameover.mp3");
 }

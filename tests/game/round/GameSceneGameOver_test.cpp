@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -68,7 +69,8 @@ TEST(GameSceneGameOver, ABalanceLockedAwayAsTheRoundEndsIsKeptAndNotShownAsZero)
 }
 
 // Another copy of the game reading the file past the wait as the round ends: the round's dots
-// and its score row reach the file together or not at all, so neither does, and that is logged.
+// and its score row reach the file together or not at all, so neither does, and that is logged;
+// the dots tried again on their own meet the same reader.
 TEST(GameSceneGameOver, TheRoundsDotsAndItsScoreRowAreKeptTogether) {
     GameOverFixture f(GameMode::kClassic);
     testing_support::LogCapture log;
@@ -86,6 +88,29 @@ TEST(GameSceneGameOver, TheRoundsDotsAndItsScoreRowAreKeptTogether) {
     EXPECT_TRUE(log.contains("[commitTransaction] nothing of the transaction is kept"));
     EXPECT_EQ(f.dotCountOnDisk(), 500);
     EXPECT_EQ(f.rowsOf("best_score").size(), 10u);
+}
+
+// A score row the file will not take leaves the round unrecorded, and only that: the dots the
+// panel shows are on the disk.
+TEST(GameSceneGameOver, AScoreRowTheFileWillNotTakeKeepsTheRoundsDots) {
+    GameOverFixture f(GameMode::kClassic);
+    testing_support::LogCapture log;
+    f.setDotCountOnDisk(500);
+    ASSERT_TRUE(testing_support::SqliteFile(DBUtil::sqliteFullPath).exec("drop table best_score"));
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    const int score = GameOverFixture::plannedScore(GameMode::kClassic, kChainDots);
+    EXPECT_TRUE(log.contains("no such table: best_score"));
+    EXPECT_EQ(f.dotCountOnDisk(), 500 + score);
+    EXPECT_EQ(f.panelText({320, 786}), "You  have  " + std::to_string(500 + score) + "  dots");
+}
+
+TEST(GameSceneGameOver, ABalanceAtTheLargestStaysThereInsteadOfTurningNegative) {
+    GameOverFixture f(GameMode::kClassic);
+    f.setDotCountOnDisk(INT_MAX - 1);
+    f.endRound(kChainDots);
+    ASSERT_NE(f.panel(), nullptr);
+    EXPECT_EQ(f.dotCountOnDisk(), INT_MAX);
 }
 
 // A dot_info without its row holds no balance: the round's end credits nothing, the panel does
