@@ -57,8 +57,8 @@ parseSettings(const std::string& path, const std::string& text, std::string& pro
 
 // The next flush replaces a file that is read as empty with what is in memory, so the player's
 // old file is copied aside first: whatever it still holds can be looked at or mended by hand.
-std::string setAsideNote(const std::string& path) {
-    switch (setAside(path)) {
+std::string setAsideNote(const std::string& path, SetAside kept) {
+    switch (kept) {
     case SetAside::Kept:
     case SetAside::AlreadyKept:
         return ", a copy is kept as " + setAsidePath(path);
@@ -144,6 +144,12 @@ void StoredSettings::setStringForKey(const char* key, const std::string& value) 
 bool StoredSettings::flush() {
     ensureLoaded();
     const std::string path = getFilePath();
+    if (isFileHeld_) {
+        log("StoredSettings: %s is left as it was, since what it holds could not be read nor "
+            "copied aside; this run's settings are not written",
+            path.c_str());
+        return false;
+    }
     const std::string temporary = path + ".tmp";
     if (!writeDurably(temporary, printSettings(values_))) {
         log("StoredSettings: cannot write %s; %s is left as it was", temporary.c_str(),
@@ -169,6 +175,7 @@ std::string StoredSettings::getFilePath() const {
 void StoredSettings::reload() {
     values_.clear();
     loadedFrom_.clear();
+    isFileHeld_ = false;
 }
 
 void StoredSettings::ensureLoaded() {
@@ -177,19 +184,24 @@ void StoredSettings::ensureLoaded() {
         return;
     loadedFrom_ = path;
     values_.clear();
+    isFileHeld_ = false;
     const FileUtils& files = FileUtils::instance();
     if (!files.isFileExist(path))
         return;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > kLargestFile) {
+        const SetAside kept = setAside(path);
+        isFileHeld_ = kept == SetAside::Failed;
         log("StoredSettings: %s holds %ju bytes, more than a settings file ever does (%ju); "
             "reading it as empty%s",
-            path.c_str(), size, kLargestFile, setAsideNote(path).c_str());
+            path.c_str(), size, kLargestFile, setAsideNote(path, kept).c_str());
         return;
     }
     const std::optional<std::string> text = files.readFile(path);
     if (!text) {
+        // Nor could a copy be read from it: the file stays as it is.
+        isFileHeld_ = true;
         log("StoredSettings: cannot read %s; reading it as empty", path.c_str());
         return;
     }
@@ -198,7 +210,10 @@ void StoredSettings::ensureLoaded() {
         values_ = std::move(*values);
         return;
     }
-    log("StoredSettings: %s; reading it as empty%s", problem.c_str(), setAsideNote(path).c_str());
+    const SetAside kept = setAside(path);
+    isFileHeld_ = kept == SetAside::Failed;
+    log("StoredSettings: %s; reading it as empty%s", problem.c_str(),
+        setAsideNote(path, kept).c_str());
 }
 
 const std::string* StoredSettings::find(const char* key) {

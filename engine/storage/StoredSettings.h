@@ -25,7 +25,8 @@ public:
     void setStringForKey(const char* key, const std::string& value);
 
     // Replaces the file as a whole (temporary file, then rename). On failure it logs, keeps the
-    // old file untouched and returns false.
+    // old file untouched and returns false; so it does, writing nothing, over a file that could
+    // be neither read nor copied aside, which would otherwise be lost.
     bool flush();
     // The file behind the store: the writable directory followed by "UserDefault.xml".
     std::string getFilePath() const;
@@ -44,6 +45,8 @@ private:
     std::map<std::string, std::string> values_;
     // The file the values in memory were read from; empty until the first access.
     std::string loadedFrom_;
+    // That file holds what could be neither read nor copied aside: no flush replaces it.
+    bool isFileHeld_ = false;
 };
 
 } // namespace engine

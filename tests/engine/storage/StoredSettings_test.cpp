@@ -320,6 +320,29 @@ TEST_F(StoredSettingsTest, AFileThatCannotBeReadIsCopiedAsideBeforeTheFlushRepla
     EXPECT_FALSE(fs::exists(aside));
 }
 
+// Where no copy can be kept, the player's file is the only one left of it: no flush replaces
+// it, and the settings changed meanwhile stay in memory for the run.
+TEST_F(StoredSettingsTest, AFileThatCannotBeReadNorCopiedAsideIsNeverReplaced) {
+    const std::string broken = "<settings><entry key=\"player_nick_name\" value=\"Ann";
+    writeSettingsFile(broken);
+    fs::create_directory(filePath() + ".unreadable");
+    settings().reload();
+    testing_support::LogCapture log;
+    EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
+    EXPECT_EQ(log.count("no copy could be kept"), 1);
+
+    settings().setStringForKey("player_nick_name", "Bo");
+    EXPECT_FALSE(settings().flush());
+    EXPECT_EQ(log.count(filePath() + " is left as it was"), 1);
+    EXPECT_EQ(readSettingsFile(), broken);
+    EXPECT_EQ(settings().getStringForKey("player_nick_name"), "Bo");
+
+    fs::remove(filePath() + ".unreadable");
+    settings().reload();
+    EXPECT_EQ(settings().getStringForKey("player_nick_name"), "");
+    EXPECT_TRUE(settings().flush()) << "once a copy is kept, the file is mended";
+}
+
 // A file past a mebibyte is none the game wrote: it is not read at all, and it is kept aside as a
 // file that cannot be parsed is, before the next flush writes a whole one. One at the limit is
 // still read.
