@@ -191,11 +191,9 @@ void StoredSettings::ensureLoaded() {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > kLargestFile) {
-        const SetAside kept = setAside(path);
-        isFileHeld_ = kept == SetAside::Failed;
         log("StoredSettings: %s holds %ju bytes, more than a settings file ever does (%ju); "
             "reading it as empty%s",
-            path.c_str(), size, kLargestFile, setAsideNote(path, kept).c_str());
+            path.c_str(), size, kLargestFile, setAsideBeforeFlush(path).c_str());
         return;
     }
     const std::optional<std::string> text = files.readFile(path);
@@ -210,10 +208,14 @@ void StoredSettings::ensureLoaded() {
         values_ = std::move(*values);
         return;
     }
+    log("StoredSettings: %s; reading it as empty%s", problem.c_str(),
+        setAsideBeforeFlush(path).c_str());
+}
+
+std::string StoredSettings::setAsideBeforeFlush(const std::string& path) {
     const SetAside kept = setAside(path);
     isFileHeld_ = kept == SetAside::Failed;
-    log("StoredSettings: %s; reading it as empty%s", problem.c_str(),
-        setAsideNote(path, kept).c_str());
+    return setAsideNote(path, kept);
 }
 
 const std::string* StoredSettings::find(const char* key) {

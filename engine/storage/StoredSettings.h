@@ -39,6 +39,9 @@ private:
 
     // Reads the file unless the values in memory already belong to getFilePath().
     void ensureLoaded();
+    // Copies aside a file about to be read as empty, holding it from every flush when no copy
+    // could be kept; the log's note of what became of it.
+    std::string setAsideBeforeFlush(const std::string& path);
     const std::string* find(const char* key);
     void store(const char* key, std::string value);
 
